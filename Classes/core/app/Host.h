@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Singleton.h"
+
+namespace java {
+class Activity;
+}
+
+/// The languages that have texts of their own; every other one counts as English.
+enum class Language { English, Chinese, Korean, Japanese };
+
+/// What the deployment and the device decide.
+struct HostSettings {
+    /// "http://host:port", with no closing slash.
+    std::string serverUrl;
+    std::string photonAppId;
+    std::string photonAppVersion;
+    /// The realtime service's "host:port".
+    std::string nameServer;
+    /// The device's two-letter language code.
+    std::string languageCode = "en";
+    /// The drawing surface, in pixels.
+    engine::Size frameSize = engine::kScreenSize;
+    /// Added to the time whenever a generator is seeded from the clock, so that runs on one virtual clock can differ.
+    std::uint32_t seedOffset = 0;
+};
+
+/// The program that runs the game, as the game sees it. The host connects itself before it launches GameApp.
+class Host : public engine::Singleton<Host> {
+public:
+    /// `activity` may be null; otherwise it must outlive the engine.
+    void connect(HostSettings settings, java::Activity* activity);
+
+    const HostSettings& settings() const { return settings_; }
+    java::Activity* activity() const { return activity_; }
+    Language language() const;
+
+private:
+    HostSettings settings_;
+    java::Activity* activity_ = nullptr;
+};

@@ -1,0 +1,6 @@
+#include "core/scene/SceneFactories.h"
+
+SceneFactories gameScreens() {
+    SceneFactories factories;
+    return factories;
+}
