@@ -1,0 +1,1 @@
+"""One module per picture folder of the game."""

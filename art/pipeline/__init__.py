@@ -1,0 +1,1 @@
+"""Finds the assets that the art modules describe, renders them through a cache and installs them."""
