@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// The root of one screen; what the Director runs.
+class Scene : public Node {
+public:
+    Scene() {
+        setContentSize(kScreenSize);
+        setAnchor(anchor::kCenter);
+        setIgnoreAnchorForPosition(true);
+    }
+    static Ref<Scene> create() { return makeRef<Scene>(); }
+};
+
+}  // namespace engine
