@@ -7,7 +7,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 set(CMAKE_LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/lib)
 
 # Options structs are filled with designated initialisers, which leave the other members at their defaults.
-add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+add_compile_options(-pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 find_program(CCACHE ccache)
 if(CCACHE)
