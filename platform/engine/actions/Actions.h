@@ -15,7 +15,7 @@ namespace engine::act {
 Action sequence(std::vector<Action> actions);
 /// All at once; as long as the longest.
 Action spawn(std::vector<Action> actions);
-Action repeat(Action action, int times);
+Action repeat(const Action& action, int times);
 Action repeatForever(Action action);
 Action eased(Easing easing, Action action);
 

@@ -38,6 +38,8 @@ public:
     void pressReturn();
 
 private:
+    bool wantsBackKey(const Layer* layer) const;
+
     std::vector<Weak<Layer>> backKeyLayers_;
     Weak<TextReceiver> focus_;
 };

@@ -27,6 +27,8 @@ struct TouchOptions {
     /// Whether a claimed touch is kept from the handlers behind.
     bool swallows = false;
     TouchMode mode = TouchMode::Targeted;
+
+    bool operator==(const TouchOptions&) const = default;
 };
 
 class TouchHandler : public virtual Tracked {

@@ -16,6 +16,8 @@ public:
 
 private:
     std::vector<Weak<Node>> nodes_;
+    /// Holds the nodes during a step, since any callback may drop the last reference to its own node.
+    std::vector<Ref<Node>> stepping_;
 };
 
 }  // namespace engine
