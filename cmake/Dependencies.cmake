@@ -19,7 +19,7 @@ set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 pkg_check_modules(RAPIDJSON REQUIRED IMPORTED_TARGET RapidJSON)
-# Its member iterator class does not compare under C++20; plain pointers do.
-target_compile_definitions(PkgConfig::RAPIDJSON INTERFACE RAPIDJSON_NOMEMBERITERATORCLASS)
+# Its member iterators were written before C++20 began to reverse comparisons.
+target_compile_options(PkgConfig::RAPIDJSON INTERFACE $<$<CXX_COMPILER_ID:Clang>:-Wno-ambiguous-reversed-operator>)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 find_path(ASIO_INCLUDE_DIR asio.hpp REQUIRED)

@@ -95,13 +95,13 @@ TEST_F(InputTest, MenuSwallowsOnlyWhatHitsAnEnabledItem) {
     using Change = std::function<void(Menu&, MenuItem&)>;
     for (const auto& [change, expected] : std::vector<std::pair<Change, const char*>>{
              {[](Menu&, MenuItem&) {}, "item"},
-             {[](Menu& menu, MenuItem&) { menu.setOpacity(0); }, "item"},
-             {[&](Menu& menu, MenuItem&) { addItem(menu, "lower", -1); }, "lower"},
-             {[](Menu&, MenuItem& item) { item.setEnabled(false); }, "behind"},
-             {[](Menu&, MenuItem& item) { item.setPositionX(400); }, "behind"},
-             {[](Menu& menu, MenuItem&) { menu.setEnabled(false); }, "behind"},
-             {[](Menu& menu, MenuItem&) { menu.parent()->setVisible(false); }, "behind"},
-             {[](Menu& menu, MenuItem&) {
+             {[](Menu&menu, MenuItem&) { menu.setOpacity(0); }, "item"},
+             {[&](Menu&menu, MenuItem&) { addItem(menu, "lower", -1); }, "lower"},
+             {[](Menu&, MenuItem&item) { item.setEnabled(false); }, "behind"},
+             {[](Menu&, MenuItem&item) { item.setPositionX(400); }, "behind"},
+             {[](Menu&menu, MenuItem&) { menu.setEnabled(false); }, "behind"},
+             {[](Menu&menu, MenuItem&) { menu.parent()->setVisible(false); }, "behind"},
+             {[](Menu&menu, MenuItem&) {
                   menu.setTouchPriority(1);
                   menu.setTouchEnabled(false);
                   menu.setTouchEnabled(true);

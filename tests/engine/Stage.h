@@ -44,7 +44,8 @@ protected:
 
     std::string events_;
     TemporaryFolder folder_;
-    Engine engine_{{.assetFolder = QUIBBLECREST_ASSETS_DIR, .writableFolder = folder_.path(), .virtualTime = 1'000'000}};
+    Engine engine_{
+        {.assetFolder = QUIBBLECREST_ASSETS_DIR, .writableFolder = folder_.path(), .virtualTime = 1'000'000}};
     Ref<Scene> scene_ = Scene::create();
 };
 
