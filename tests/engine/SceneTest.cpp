@@ -90,7 +90,7 @@ TEST_F(SceneTest, RemovedNodeLeavesAtOnceAndLivesToTheEndOfTheFrame) {
         EXPECT_EQ(scene_->childByTag(7), nullptr);
         EXPECT_TRUE(popup);
     });
-    const auto late = guarded(popup.get(), note("guarded"));
+    auto late = guarded(popup.get(), note("guarded"));
     step();
     late();
     EXPECT_FALSE(popup);
