@@ -3,6 +3,7 @@ import re
 import tomllib
 from dataclasses import dataclass, field
 
+from fighters import catalogue
 from kit.assets import DATA, text_file
 
 FOLDER = DATA / "strings"
@@ -36,21 +37,27 @@ def _faults(key, texts):
             yield f"({language}) is empty, holds a comment mark, or starts or ends with a straight quote"
 
 
+def _sources(folder):
+    if folder == FOLDER:
+        yield "catalogue.json", dict(catalogue.texts())
+    for file in sorted(folder.glob("*.toml")):
+        try:
+            yield file.name, tomllib.loads(file.read_text(encoding="utf-8"))
+        except tomllib.TOMLDecodeError as error:
+            raise ValueError(f"{file.name}: {error}") from None
+
+
 def load(folder=FOLDER):
     """The first definition of a key stays."""
     strings, origins = Strings(), {}
-    for file in sorted(folder.glob("*.toml")):
-        try:
-            entries = tomllib.loads(file.read_text(encoding="utf-8"))
-        except tomllib.TOMLDecodeError as error:
-            raise ValueError(f"{file.name}: {error}") from None
+    for source, entries in _sources(folder):
         for key, texts in entries.items():
             if key in origins:
-                strings.problems.append(f"{key} is defined in {origins[key]} and in {file.name}")
+                strings.problems.append(f"{key} is defined in {origins[key]} and in {source}")
                 continue
-            origins[key] = file.name
+            origins[key] = source
             strings.texts[key] = texts
-            strings.problems += [f"{file.name}: {key} {fault}" for fault in _faults(key, texts)]
+            strings.problems += [f"{source}: {key} {fault}" for fault in _faults(key, texts)]
     return strings
 
 

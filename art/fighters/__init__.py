@@ -1,0 +1,1 @@
+"""The fighters: their wardrobe, skeleton and animations, and everything else that is made from the catalogue."""
