@@ -1,18 +1,19 @@
-"""Packs drawings into one texture page."""
+"""Packs drawings into texture pages. The engine decodes a page only when it is drawn, so pages are small."""
 import math
 from dataclasses import dataclass
 
-from kit import at
+from kit import at, picture, text_file
 
 from fighters.geometry import bounds
 
-WIDTH = 2048
+_WIDEST_PAGE = 640
 _MARGIN = 2
 
 
 @dataclass
 class Region:
     name: str
+    page: str
     drawing: str
     density: float  # pixels to a drawing unit
     centre: tuple
@@ -21,38 +22,43 @@ class Region:
     x: int = 0
     y: int = 0
 
+    def drawn(self):
+        x = self.x + self.width / 2 - self.centre[0] * self.density
+        y = self.y + self.height / 2 - self.centre[1] * self.density
+        return at(x, y, self.drawing, scale=self.density)
+
+
+def _shelve(regions):
+    """Lays regions out in rows, tallest first, and gives the size of the page."""
+    x = y = shelf = 0
+    for region in sorted(regions, key=lambda region: -region.height):
+        if x + region.width > _WIDEST_PAGE:
+            x, y, shelf = 0, y + shelf, 0
+        region.x, region.y = x, y
+        x, shelf = x + region.width, max(shelf, region.height)
+    return max(region.x + region.width for region in regions), y + shelf
+
 
 class Atlas:
     def __init__(self):
         self._regions = {}
 
-    def add(self, name, drawing, density):
-        """Equal drawings share the region of the first; an empty one gets a clear speck."""
+    def add(self, page, name, drawing, density):
+        """Equal drawings share the region of the first."""
         if drawing not in self._regions:
-            extent = bounds(drawing or '<path d="M0 0"/>')
+            extent = bounds(drawing)
             width, height = (math.ceil(side * density) + 2 * _MARGIN for side in (extent.width, extent.height))
-            self._regions[drawing] = Region(name, drawing, density, extent.centre, width, height)
+            self._regions[drawing] = Region(name, page, drawing, density, extent.centre, width, height)
         return self._regions[drawing]
 
-    def pack(self):
-        """Lays the regions out in shelves, tallest first, and gives the page's height."""
-        x = y = shelf = 0
-        for region in sorted(self._regions.values(), key=lambda region: -region.height):
-            if x + region.width > WIDTH:
-                x, y, shelf = 0, y + shelf, 0
-            region.x, region.y = x, y
-            x, shelf = x + region.width, max(shelf, region.height)
-        return y + shelf
-
-    def page(self):
-        return "".join(at(region.x + region.width / 2 - region.centre[0] * region.density,
-                          region.y + region.height / 2 - region.centre[1] * region.density, region.drawing,
-                          scale=region.density) for region in self._regions.values())
-
-    def index(self, page_name, height):
-        lines = ["", page_name, f"size: {WIDTH},{height}", "format: RGBA8888", "filter: Linear,Linear", "repeat: none"]
-        for region in self._regions.values():
-            size = f"{region.width}, {region.height}"
-            lines += [region.name, "  rotate: false", f"  xy: {region.x}, {region.y}", f"  size: {size}",
-                      f"  orig: {size}", "  offset: 0, 0", "  index: -1"]
-        return "\n".join(lines) + "\n"
+    def files(self, folder, stem):
+        index = []
+        for page in dict.fromkeys(region.page for region in self._regions.values()):
+            regions = [region for region in self._regions.values() if region.page == page]
+            width, height = _shelve(regions)
+            file = f"{stem}_{page}.png"
+            yield picture(f"{folder}/{file}", width, height, "".join(region.drawn() for region in regions))
+            index += ["", file]
+            for region in regions:
+                index += [region.name, f"  xy: {region.x}, {region.y}", f"  size: {region.width}, {region.height}"]
+        yield text_file(f"{folder}/{stem}.atlas", "\n".join(index[1:]) + "\n")

@@ -1,6 +1,7 @@
 """Affine transforms, and the extent of a drawing."""
 import math
 import re
+from functools import cache
 from typing import NamedTuple
 from xml.etree import ElementTree
 
@@ -75,7 +76,7 @@ def _arc(start, rx, ry, large, sweep, end):
              (start[1] + end[1]) / 2 + ry * (centre_y + radius * math.sin(first + span * t))) for t in _STEPS]
 
 
-def _path_points(path):
+def _walk(path):
     pen = start = control = (0, 0)
     for letter, text in re.findall(r"([A-DF-Za-df-z])([^A-DF-Za-df-z]*)", path):
         command, numbers = letter.upper(), [float(number) for number in re.findall(_NUMBER, text)]
@@ -105,6 +106,19 @@ def _path_points(path):
             start = pen if command == "M" else start
 
 
+@cache
+def _path_points(path):
+    return tuple(_walk(path))
+
+
+@cache
+def _path_extent(path, axes):
+    a, b, c, d = axes
+    xs, ys = zip(*((a * x + c * y, b * x + d * y) for x, y in _path_points(path)))
+    return min(xs), min(ys), max(xs), max(ys)
+
+
+@cache
 def _transform(text):
     matrix = Matrix()
     for name, arguments in re.findall(r"(\w+)\(([^)]*)\)", text):
@@ -120,21 +134,23 @@ def _transform(text):
     return matrix
 
 
-def _inked_points(element, matrix):
+def _inked_corners(element, matrix):
     # What is clipped lies inside an outline that is drawn as well.
     if element.tag == "clipPath" or "clip-path" in element.attrib:
         return
-    matrix @= _transform(element.get("transform", ""))
-    reach = float(element.get("stroke-width", 0)) / 2 * math.hypot(matrix.a, matrix.b)
-    for point in _path_points(element.get("d", "")):
-        x, y = matrix.apply(*point)
-        yield x - reach, y - reach
-        yield x + reach, y + reach
+    if transform := element.get("transform"):
+        matrix @= _transform(transform)
+    if path := element.get("d"):
+        reach = float(element.get("stroke-width", 0)) / 2 * math.hypot(matrix.a, matrix.b)
+        left, top, right, bottom = _path_extent(path, matrix[:4])
+        yield matrix.x + left - reach, matrix.y + top - reach
+        yield matrix.x + right + reach, matrix.y + bottom + reach
     for child in element:
-        yield from _inked_points(child, matrix)
+        yield from _inked_corners(child, matrix)
 
 
+@cache
 def bounds(drawing):
     """The box round the paths of an SVG fragment."""
-    xs, ys = zip(*_inked_points(ElementTree.fromstring(f"<g>{drawing}</g>"), Matrix()))
+    xs, ys = zip(*_inked_corners(ElementTree.fromstring(f"<g>{drawing}</g>"), Matrix()))
     return Bounds(min(xs), min(ys), max(xs) - min(xs), max(ys) - min(ys))

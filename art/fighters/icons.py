@@ -5,10 +5,10 @@ from fighters import catalogue, figure
 from fighters.motion.poses import pose
 
 FOLDER = "ui_zombieset_scene"
-ICON, ICON_ART = 104, 88
+ICON, ICON_ART = 104, 92
 LARGE, LARGE_ART = 280, 264
 
-_ON_A_HANGER = pose((-26, -14), (26, 14), (-7, 7))
+_ON_A_HANGER = pose((-30, -16), (44, 24), (-7, 7))
 
 
 def _parts(name):

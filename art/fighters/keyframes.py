@@ -1,18 +1,31 @@
-"""Turns clips into the skeleton file's timelines, keeping only the keys that straight lines cannot replace."""
+"""Turns a clip into the skeleton file's timelines, keeping only the keys that straight lines cannot replace."""
+from typing import NamedTuple
+
 from kit import WHITE, mix
 
 from fighters import rig
 from fighters.motion.timeline import FRAME_RATE
 
-SOOT, FROST = "#3a3044", "#8fd8ff"
+PROP_SLOTS = tuple(f"prop_{number}" for number in range(1, 9))
 
-_LARGEST_TURN = 150  # the runtime turns the short way between two keys
-_TOLERANCE = {"rotate": 1.1, "translate": .7, "scale": .008}
-_AT_REST = {"rotate": (0,), "translate": (0, 0), "scale": (1, 1)}
+_SOOT, _FROST = "#3a3044", "#8fd8ff"
 
 
-def _seconds(frame):
-    return round(frame / FRAME_RATE, 3)
+class _Kind(NamedTuple):
+    names: tuple
+    at_rest: float
+    digits: int
+    # How far a key may be missed: a small movement is followed closely, a wild one loosely.
+    finest: float
+    coarsest: float
+
+
+_KINDS = {
+    "rotate": _Kind(("angle",), 0, 1, .4, 4),
+    "translate": _Kind(("x", "y"), 0, 1, .4, 2),
+    "scale": _Kind(("x", "y"), 1, 3, .004, .02),
+}
+_MISS_PER_MOVEMENT = .06
 
 
 def _short(value, digits):
@@ -20,94 +33,98 @@ def _short(value, digits):
     return int(value) if value == int(value) else value
 
 
-def _needed(samples, tolerance, longest_step=float("inf")):
+def _key(frame, **values):
+    return ({"time": _short(frame / FRAME_RATE, 3)} if frame else {}) | values
+
+
+def _needed(samples, finest, coarsest):
     """The indices of the samples that cannot be interpolated from their neighbours."""
-    kept, spans = {0}, [(0, len(samples) - 1)]
-    if all(sample == samples[0] for sample in samples):
+    movement = max(max(channel) - min(channel) for channel in zip(*samples))
+    if not movement:
         return [0]
+    tolerance = min(coarsest, max(finest, movement * _MISS_PER_MOVEMENT))
+    kept, spans = {0}, [(0, len(samples) - 1)]
     while spans:
         first, last = spans.pop()
         kept.add(last)
         if last - first < 2:
             continue
         ends = list(zip(samples[first], samples[last]))
-        error, worst = max((abs(a + (b - a) * (index - first) / (last - first) - value), index)
-                           for index in range(first + 1, last) for (a, b), value in zip(ends, samples[index]))
-        if error > tolerance or abs(ends[0][0] - ends[0][1]) > longest_step:
-            split = worst if error > tolerance else (first + last) // 2
-            spans += [(first, split), (split, last)]
+        miss, worst = max((abs(start + (end - start) * (index - first) / (last - first) - value), index)
+                          for index in range(first + 1, last) for (start, end), value in zip(ends, samples[index]))
+        if miss > tolerance:
+            spans += [(first, worst), (worst, last)]
     return sorted(kept)
 
 
-def _bone_keys(kind, samples, start=0):
-    indices = _needed(samples, _TOLERANCE[kind], _LARGEST_TURN if kind == "rotate" else float("inf"))
-    names, digits = {"rotate": (("angle",), 1), "translate": ("xy", 1), "scale": ("xy", 3)}[kind]
-    return [{"time": _seconds(start + index)} | {name: _short(value, digits) for name, value in zip(names, samples[index])}
-            for index in indices]
-
-
-def _channels(joints, rest_x=0, rest_y=0):
-    return {"rotate": [(joint.turn,) for joint in joints],
-            "translate": [((joint.x - rest_x) * rig.SCALE, (joint.y - rest_y) * rig.SCALE) for joint in joints],
-            "scale": [(joint.scale_x, joint.scale_y) for joint in joints]}
+def _bone_timelines(joints, rest_x=0, rest_y=0, start=0):
+    """Values that are as set up are left out of a key."""
+    channels = {
+        "rotate": [(joint.turn,) for joint in joints],
+        "translate": [((joint.x - rest_x) * rig.SCALE, (joint.y - rest_y) * rig.SCALE) for joint in joints],
+        "scale": [(joint.scale_x, joint.scale_y) for joint in joints],
+    }
+    timelines = {}
+    for name, kind in _KINDS.items():
+        samples = [tuple(_short(value, kind.digits) for value in sample) for sample in channels[name]]
+        timelines[name] = [
+            _key(start + index, **{axis: value for axis, value in zip(kind.names, samples[index]) if value != kind.at_rest})
+            for index in _needed(samples, kind.finest, kind.coarsest)]
+    return timelines
 
 
 def _switches(names):
-    return [{"time": _seconds(frame), "name": name} for frame, name in enumerate(names) if not frame or name != names[frame - 1]]
+    return [_key(frame, name=name) for frame, (name, before) in enumerate(zip(names, [None, *names])) if name != before]
 
 
 def _colour_keys(samples, colour, start=0):
-    return [{"time": _seconds(start + index), "color": colour(*samples[index])} for index in _needed(samples, .03)]
+    return [_key(start + index, color=colour(*samples[index])) for index in _needed(samples, .04, .04)]
 
 
-def prop_tracks(clip):
-    """Shares the props out among slots. Of two on stage together, the later one is drawn in front."""
-    tracks = []
+def _prop_tracks(clip):
+    """Shares the props out among the slots."""
+    tracks = {slot: [] for slot in PROP_SLOTS}
     for prop in sorted(clip.props, key=lambda prop: prop.start):
-        free = next((track for track in tracks if not track[-1].stays and track[-1].end < prop.start), None)
-        if free is None:
-            tracks.append(free := [])
-        free.append(prop)
-    return tracks
+        free = [track for track in tracks.values() if not track or not track[-1].stays and track[-1].end < prop.start]
+        if not free:
+            raise ValueError(f"no slot is left for the {prop.picture} on frame {prop.start}")
+        free[0].append(prop)
+    return {slot: track for slot, track in tracks.items() if track}
 
 
 def _prop_timelines(track, frames):
-    bone, colours = {kind: [] for kind in _AT_REST}, []
+    timelines = {name: [] for name in (*_KINDS, "color")}
     for prop in track:
-        states = [prop.at(frame) for frame in range(prop.start, min(prop.end, frames - 1) + 1)]
+        states = [prop.at(frame) for frame in range(prop.start, min(prop.end + 1, frames))]
         joints = [rig.Joint(state["x"], state["y"], state["turn"], state["size"], state["size"] * state["flip"]) for state in states]
         opacities = [(min(1, max(0, state["opacity"])),) for state in states]
-        keys = {kind: _bone_keys(kind, samples, prop.start) for kind, samples in _channels(joints).items()}
         fade = _colour_keys(opacities, lambda opacity: f"ffffff{round(opacity * 255):02x}", prop.start)
-        for timeline, own in (*((bone[kind], keys[kind]) for kind in bone), (colours, fade)):
-            own[-1]["curve"] = "stepped"  # or it would drift towards the slot's next prop
-            timeline += own
+        for name, keys in (_bone_timelines(joints, start=prop.start) | {"color": fade}).items():
+            keys[-1]["curve"] = "stepped"  # or it would drift towards the slot's next prop
+            timelines[name] += keys
     shown = [next((prop.picture for prop in track if prop.shown_on(frame)), None) for frame in range(frames)]
-    return bone, {"attachment": _switches(shown), "color": colours}
+    colours = timelines.pop("color")
+    return timelines, {"attachment": _switches(shown), "color": colours}
 
 
-def animations(clips, prop_slots):
-    """Every animation keys all that any other moves, so that none inherits a bent limb or a prop from the last."""
-    poses = {name: clip.poses() for name, clip in clips.items()}
-    channels = {}
-    for name in clips:
-        solved = [rig.solve(pose) for pose in poses[name]]
-        channels[name] = {bone: _channels([joints[bone] for joints in solved], x, y) for bone, (_, x, y) in rig.BONES.items()}
-    moved = {(bone, kind) for bones in channels.values() for bone, kinds in bones.items()
-             for kind, samples in kinds.items() if any(sample != _AT_REST[kind] for sample in samples)}
+def _tint(soot, frost):
+    return mix(mix(WHITE, _SOOT, soot), _FROST, frost)[1:] + "ff"
 
-    result = {}
-    for name, clip in clips.items():
-        bones = {bone: {kind: _bone_keys(kind, samples) for kind, samples in kinds.items() if (bone, kind) in moved}
-                 for bone, kinds in channels[name].items()}
-        bones["root"] = {"rotate": [{"time": _seconds(frame), "angle": 0} for frame in (0, clip.end)]}  # fixes the length
-        slots = {"eyes": {"attachment": _switches([pose["eyes"] for pose in poses[name]])}}
-        slots |= {slot: {"attachment": _switches([None])} for slot in prop_slots}
-        for slot, track in zip(prop_slots, prop_tracks(clip)):
-            bones[slot], slots[slot] = _prop_timelines(track, len(poses[name]))
-        tints = [(pose["soot"], pose["frost"]) for pose in poses[name]]
-        if any(any(tint) for tint in tints):
-            keys = _colour_keys(tints, lambda soot, frost: mix(mix(WHITE, SOOT, soot), FROST, frost)[1:] + "ff")
-            slots |= {slot: {"color": keys} for slot in rig.SLOTS if slot not in ("eyes", "shadow")}
-        result[name] = {"bones": bones, "slots": slots}
-    return result
+
+def animation(clip):
+    poses = clip.poses()
+    solved = [rig.solve(pose) for pose in poses]
+    bones, slots = {}, {}
+    for bone, (_, x, y) in rig.BONES.items():
+        timelines = _bone_timelines([joints[bone] for joints in solved], x, y)
+        if moving := {name: keys for name, keys in timelines.items() if any(keys)}:
+            bones[bone] = moving
+    bones["root"] = {"rotate": [_key(clip.end)]}  # an animation lasts until its last key
+    if expressions := _switches([pose["eyes"] for pose in poses]):
+        slots["eyes"] = {"attachment": expressions}
+    for slot, track in _prop_tracks(clip).items():
+        bones[slot], slots[slot] = _prop_timelines(track, len(poses))
+    tints = [(pose["soot"], pose["frost"]) for pose in poses]
+    if any(any(tint) for tint in tints):
+        slots |= {slot: {"color": _colour_keys(tints, _tint)} for slot in rig.SLOTS if slot not in ("eyes", "shadow")}
+    return {"bones": bones, "slots": slots}

@@ -1,35 +1,38 @@
 """spine/zombie.json with its atlas: one skeleton that wears every part and plays every animation."""
-from kit import INK, WHITE, json_file, mix, picture, text_file
+import json
+from pathlib import Path
 
-from fighters import atlas, catalogue, keyframes, rig, wardrobe
+from kit import INK, WHITE, mix
+from kit.assets import Asset
+
+from fighters import catalogue, keyframes, rig, wardrobe
+from fighters.atlas import Atlas
+from fighters.keyframes import PROP_SLOTS
 from fighters.motion import attacks, cinematics, finishes, reactions
 from fighters.wardrobe import props
 from fighters.wardrobe.expressions import EYES, SHADOW
 
 # Pixels to a drawing unit. Props are drawn small and shown up to three times as large.
-_PART_DENSITY, _PROP_DENSITY = 1.4, 2.2
+_PART_DENSITY, _PROP_DENSITY = 1.4, 2.4
 _DIMMED = "#6d6890"
 
 
-def all_clips():
-    return {name: clip for module in (attacks, reactions, finishes, cinematics) for name, clip in module.clips()}
-
-
 def _worn():
-    """Slot, part name and drawing for all that the game dresses a fighter in."""
+    """Atlas page, part name and slot -> drawing for all that the game dresses a fighter in."""
     for name in wardrobe.OUTFITS:
-        yield from ((slot, name, drawing) for slot, drawing in wardrobe.outfit_pieces(name).items())
+        yield f"outfit_{name}", name, wardrobe.outfit_pieces(name)
     for name in wardrobe.WEAPONS:
-        yield from ((slot, name, drawing) for slot, drawing in wardrobe.weapon_pieces(name).items())
-    yield from (("jaw", name, draw()) for name, draw in wardrobe.JAWS.items())
+        yield f"weapon_{name}", name, wardrobe.weapon_pieces(name)
+    for name, draw in wardrobe.JAWS.items():
+        yield "common", name, {"jaw": draw()}
     for wing_seq in (0, *(wing["wing_seq"] for wing in catalogue.WINGS)):
-        yield from ((slot, wing_seq or "none", drawing) for slot, drawing in wardrobe.wing_pieces(wing_seq).items())
+        yield f"wing_{wing_seq}", wing_seq or "none", wardrobe.wing_pieces(wing_seq)
 
 
 def _attachment(region, slot, tint=WHITE):
     x, y = region.centre[0] * (-1 if slot.mirrored else 1), -region.centre[1]
-    attachment = {"path": region.name, "x": round((slot.origin[0] + x) * rig.SCALE, 2), "y": round((slot.origin[1] + y) * rig.SCALE, 2),
-                  "width": round(region.width / region.density * rig.SCALE, 2), "height": round(region.height / region.density * rig.SCALE, 2)}
+    lengths = dict(x=slot.origin[0] + x, y=slot.origin[1] + y, width=region.width / region.density, height=region.height / region.density)
+    attachment = {"path": region.name} | {name: round(length * rig.SCALE, 1) for name, length in lengths.items()}
     if slot.mirrored:
         attachment["scaleX"] = -1
     if (colour := mix(tint, INK, rig.FAR_SHADE if slot.far else 0)) != WHITE:
@@ -37,45 +40,51 @@ def _attachment(region, slot, tint=WHITE):
     return attachment
 
 
-def _skin(page, clips, prop_slots):
-    skin = {slot: {} for slot in (*rig.SLOTS, *prop_slots)}
-    for slot, part, drawing in _worn():
-        name = f"{slot}_{part}"
-        region = page.add(name, drawing, _PART_DENSITY)
-        skin[slot][name] = _attachment(region, rig.SLOTS[slot])
-        if not slot.endswith("wing"):
-            skin[slot][f"{name}_dim"] = _attachment(region, rig.SLOTS[slot], _DIMMED)
-    for slot, drawings in (("eyes", EYES), ("shadow", {"shadow": SHADOW})):
+def _skin(atlas, prop_names):
+    skin = {slot: {} for slot in rig.SLOTS}
+    for page, part, pieces in _worn():
+        for slot, drawing in pieces.items():
+            region = drawing and atlas.add(page, f"{slot}_{part}", drawing, _PART_DENSITY)
+            for suffix, tint in (("", WHITE), ("_dim", _DIMMED)):
+                skin[slot][f"{slot}_{part}{suffix}"] = _attachment(region, rig.SLOTS[slot], tint) if region else {"width": 0}
+    for slot, drawings in (("eyes", EYES), ("shadow", {"shadow_default": SHADOW})):
         for name, drawing in drawings.items():
-            skin[slot][name] = _attachment(page.add(name, drawing, _PART_DENSITY), rig.SLOTS[slot])
-    shown = {(slot, prop.picture) for clip in clips.values()
-             for slot, track in zip(prop_slots, keyframes.prop_tracks(clip)) for prop in track}
-    for slot, name in sorted(shown):
-        skin[slot][name] = _attachment(page.add(name, getattr(props, name)(), _PROP_DENSITY), rig.Slot(slot))
-    return skin
+            skin[slot][name] = _attachment(atlas.add("common", name, drawing, _PART_DENSITY), rig.SLOTS[slot])
+    regions = [atlas.add(f"prop_{name}", name, getattr(props, name)(), _PROP_DENSITY) for name in prop_names]
+    return skin | {slot: {region.name: _attachment(region, rig.Slot(slot)) for region in regions} for slot in PROP_SLOTS}
 
 
-def _setup_slots(skin, prop_slots):
+def _slots(skin):
     """At rest the fighter wears the plain outfit."""
     for name, slot in rig.SLOTS.items():
-        worn = next((attachment for attachment in (f"{name}_default", f"{name}_none", name) if attachment in skin[name]), None)
-        yield {"name": name, "bone": slot.bone} | ({"attachment": worn} if worn else {})
-    yield from ({"name": name, "bone": name} for name in prop_slots)
+        plain = f"{name}_default"
+        yield {"name": name, "bone": slot.bone} | ({"attachment": plain} if plain in skin[name] else {})
+    yield from ({"name": name, "bone": name} for name in PROP_SLOTS)
 
 
-def _setup_bones(prop_slots):
+def _bones():
     for name, (parent, x, y) in rig.BONES.items():
-        yield {"name": name} | ({"parent": parent, "x": round(x * rig.SCALE, 2), "y": round(y * rig.SCALE, 2)} if parent else {})
-    yield from ({"name": name, "parent": "root"} for name in prop_slots)
+        yield {"name": name} | ({"parent": parent, "x": round(x * rig.SCALE, 1), "y": round(y * rig.SCALE, 1)} if parent else {})
+    yield from ({"name": name, "parent": "root"} for name in PROP_SLOTS)
+
+
+def _skeleton_file(skin, clips):
+    """Baking the animations takes seconds, so it waits until the build finds that one of their sources has changed."""
+    setup = {"bones": list(_bones()), "slots": list(_slots(skin)), "skins": {"default": skin}}
+    sources = "".join(file.read_text(encoding="utf-8") for file in sorted(Path(__file__).parent.rglob("*.py")))
+
+    def bake(file):
+        animations = {name: keyframes.animation(clip) for name, clip in clips.items()}
+        file.write_text(json.dumps(setup | {"animations": animations}, separators=(",", ":")))
+
+    asset = Asset("spine/zombie.json", f"{setup}{catalogue.SETS}{sources}", bake)
+    asset.slow = True
+    return asset
 
 
 def assets():
-    clips, page = all_clips(), atlas.Atlas()
-    prop_slots = [f"prop_{index + 1}" for index in range(max(len(keyframes.prop_tracks(clip)) for clip in clips.values()))]
-    skin = _skin(page, clips, prop_slots)
-    height = page.pack()
-    yield picture("spine/zombie.png", atlas.WIDTH, height, page.page())
-    yield text_file("spine/zombie.atlas", page.index("zombie.png", height))
-    yield json_file("spine/zombie.json", {
-        "bones": list(_setup_bones(prop_slots)), "slots": list(_setup_slots(skin, prop_slots)), "skins": {"default": skin},
-        "animations": keyframes.animations(clips, prop_slots)})
+    clips = {name: clip for module in (attacks, reactions, finishes, cinematics) for name, clip in module.clips()}
+    atlas = Atlas()
+    skin = _skin(atlas, sorted({prop.picture for clip in clips.values() for prop in clip.props}))
+    yield from atlas.files("spine", "zombie")
+    yield _skeleton_file(skin, clips)

@@ -27,8 +27,7 @@ def jaw_of(head):
 def outfit_pieces(name):
     """Slot -> drawing for the head, body and legs of an outfit."""
     outfit = OUTFITS[name]()
-    neck = anatomy.neck() if name not in _JAWLESS else ""
-    return {"head": outfit.back + neck, "jaw_up": outfit.face, "body": outfit.torso,
+    return {"head": outfit.back, "jaw_up": outfit.face, "body": anatomy.neck() + outfit.torso,
             "left_shoulder": outfit.shoulder, "right_shoulder": outfit.shoulder,
             "left_arm": outfit.forearm, "right_arm": outfit.forearm, "left_leg": outfit.leg, "right_leg": outfit.leg}
 

@@ -38,8 +38,9 @@ class Outfit:
     back: str = ""
 
 
-def neck(hue=SKIN):
-    return solid(box(-20, 20, 34, 56, 12), hue, 4)
+def neck():
+    """Part of the torso, and seen mostly when the head comes off."""
+    return solid(box(-2, -98, 11, 18, 5), PALE, 2, 3.5) + solid(box(-13, -88, 33, 24, 6), SKIN, 3, 4.5)
 
 
 def jaw(hue=SKIN, teeth=None):

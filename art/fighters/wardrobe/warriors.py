@@ -50,7 +50,7 @@ def ninja():
     wraps = line("M-16 2l32 6M-16 14l32 -4M-16 18l32 5", 2.5, SNOW.shade)
     return Outfit(
         back=solid("M-56 -46Q-88 -76 -122 -56Q-96 -50 -88 -38Q-108 -26 -112 -2Q-84 -24 -56 -32Z", RED, 4),
-        face=(solid(hood, NAVY, 9) + solid(slit, SKIN, 3, 4) + body.eyes() + body.scowl(8)
+        face=(solid(hood, NAVY, 9) + solid(slit, SKIN, 3, 4) + body.eyes() + flat("M-24 -40L26 -22L36 -22L64 -32V-42Z", INK)
               + line("M-6 30Q28 20 60 26M4 44Q30 38 52 42", 3, NAVY.shade) + solid("M-62 -32Q0 -48 69 -36L62 -56Q0 -70 -54 -52Z", RED, 3, 4.5)
               + solid(box(2, -64, 44, 22, 5), STEEL, 3, 4) + flat(star(24, -53, 9, 4, .35), INK) + solid(oval(-60, -40, 9), RED, 2, 4)),
         torso=(painted(body.TORSO, NAVY, flat("M-10 -78L12 -44L34 -78Z", COAL.shade) + cord("M-16 -76L14 -42M36 -74L-6 -14", 5, NAVY.light))
@@ -64,7 +64,8 @@ def ninja():
 
 
 def _samurai(plate, lace, face, crest):
-    lacing = line("M-90 -52H90M-90 -36H90M-90 -20H90M-90 -4H90M-90 12H90M-90 28H90", 3) + stripes(lace.base, 4, 22, 0, .9)
+    lacing = "".join(line(f"M-100 {y - 3}Q0 {y + 9} 100 {y - 3}", 8, lace.base) + line(f"M-100 {y + 1}Q0 {y + 13} 100 {y + 1}", 3)
+                     for y in range(-56, 30, 20))
     guard = "M-52 -52Q-84 -20 -92 30Q-64 40 -38 26L-30 -40Z"
     return Outfit(
         back=painted("M50 -52Q80 -24 88 24Q66 34 40 24Z", plate, lacing, 4),
