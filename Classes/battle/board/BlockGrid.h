@@ -1,0 +1,33 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "battle/board/Block.h"
+#include "battle/board/rules/KindGrid.h"
+
+/// The board's blocks, by column.
+class BlockGrid {
+public:
+    /// In no particular order. The layer owns the blocks; each leaves its column when it is removed.
+    using Column = std::vector<Block*>;
+
+    const Column& column(int index) const { return columns_[index]; }
+    /// The block that stands on the cell, or else one that is falling towards it, or null.
+    Block* at(Cell cell) const;
+    /// Whatever their states.
+    KindGrid kinds() const;
+    /// Only of the idle blocks.
+    KindGrid idleKinds() const;
+    bool isFull(int column) const { return columns_[column].size() > kWaitingRow; }
+    /// Every column is full and every block idle.
+    bool isSettled() const;
+
+    void add(Block& block);
+    void remove(const Block& block);
+    /// Gives each block the other's cell.
+    void exchange(Block& first, Block& second);
+
+private:
+    std::array<Column, kBoardSize> columns_;
+};
