@@ -9,8 +9,8 @@
 /// The board's blocks, by column.
 class BlockGrid {
 public:
-    /// In no particular order. The layer owns the blocks; each leaves its column when it is removed.
-    using Column = std::vector<Block*>;
+    /// In no particular order.
+    using Column = std::vector<engine::Ref<Block>>;
 
     const Column& column(int index) const { return columns_[index]; }
     /// The block that stands on the cell, or else one that is falling towards it, or null.
