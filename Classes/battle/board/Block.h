@@ -66,6 +66,8 @@ public:
     /// Starts a fall when nothing holds the block up, and ends one that has run into another block.
     void update();
     void downBlock();
+    /// Cancels the sprite's moves and its hint pulse.
+    void stopMoving();
     void freezeBlock();
     void endfreeze();
 
@@ -75,12 +77,13 @@ private:
     void becomeItem(BlockItem item, bool isItem);
     bool isUnderChangeBlock(const Block& other) const;
     bool restsOn(const Block& other) const;
-    bool isSupported() const;
+    /// The block that this one stands on or has run into, or null.
+    Block* support() const;
     void repairOverlap();
     void separateFrom(Block& lower);
     void stopBlockMove(int row);
     void stopDownBlockMove();
-    int firstFreeRow(int from) const;
+    bool isRowTaken(int row) const;
 
     engine::Weak<Board> board_;
     engine::Ref<engine::Sprite> sprite_;

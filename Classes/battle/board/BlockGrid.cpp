@@ -1,5 +1,7 @@
 #include "battle/board/BlockGrid.h"
 
+#include "engine/render/Sprite.h"
+
 Block* BlockGrid::at(Cell cell) const {
     if (cell.column < 0 || cell.column >= kBoardSize) return nullptr;
     Block* falling = nullptr;
@@ -27,6 +29,11 @@ KindGrid BlockGrid::idleKinds() const {
         }
     }
     return kinds;
+}
+
+bool BlockGrid::hasRoom(int column) const {
+    const auto isAboveBoard = [](const auto& block) { return block->sprite().position().y >= kBoardTop; };
+    return !isFull(column) && std::none_of(columns_[column].begin(), columns_[column].end(), isAboveBoard);
 }
 
 bool BlockGrid::isSettled() const {

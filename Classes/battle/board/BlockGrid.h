@@ -20,6 +20,8 @@ public:
     /// Only of the idle blocks.
     KindGrid idleKinds() const;
     bool isFull(int column) const { return columns_[column].size() > kWaitingRow; }
+    /// Whether the column lacks a block, and its last one has dropped far enough for the next to follow.
+    bool hasRoom(int column) const;
     /// Every column is full and every block idle.
     bool isSettled() const;
 

@@ -7,7 +7,7 @@
 #include "battle/board/MatchResolver.h"
 #include "battle/board/SpecialBlocks.h"
 #include "battle/board/effects/BlockEffects.h"
-#include "core/SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/render/Sprite.h"
 

@@ -7,15 +7,7 @@
 
 class Block;
 class Board;
-
-/// The two blocks of a swap.
-struct selectBlock {
-    engine::Ref<Block> touched;
-    engine::Ref<Block> target;
-
-    /// Where one of the two goes: the centre of the other's cell.
-    engine::Vec2 getMovePoint(const Block& block) const;
-};
+struct selectBlock;
 
 /// Takes a swap or a landing through to its end: the search, the pops, the removal and the attacks.
 class MatchResolver {
@@ -32,13 +24,17 @@ private:
         Matches matches;
         /// The block of the swap that is in no run; it waits for the other to go.
         engine::Ref<Block> bystander;
+        /// Matched cells whose blocks have turned into something else, and stay.
+        std::vector<Cell> kept;
+
+        bool keeps(Cell cell) const;
     };
 
-    void slide(const selectBlock& pair, float seconds, std::function<void()> arrived);
     void returnBlock(const selectBlock& pair);
+    void resolve(RemoveBlockInfo info);
     void popMatches(const Matches& matches);
     void sparkleFutureItem(const Matches& matches);
-    void removeBlocks(const RemoveBlockInfo& info);
+    void removeBlocks(RemoveBlockInfo info);
     void makeItem(const MatchGroup& group);
     Block& blockAt(Cell cell) const;
 

@@ -6,6 +6,8 @@
 
 #include "battle/board/rules/KindGrid.h"
 
+Cell randomCell();
+
 /// Decides what each new block is, from a sequence that is drawn in advance and starts with the next full board.
 class BlockDealer {
 public:
