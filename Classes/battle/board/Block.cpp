@@ -43,7 +43,7 @@ std::string Block::getItemFileName(BlockItem item) {
 void Block::initWithGame(Node& layer, Board& board) {
     board_ = &board;
     layer.addChild(Ref<Block>(this));
-    sprite_ = makeRef<Sprite>();
+    sprite_ = Sprite::create();
     sprite_->setContentSize({kCellSize, kCellSize});
     layer.addChild(sprite_, kSpriteZ);
 }
