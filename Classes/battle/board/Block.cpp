@@ -181,7 +181,7 @@ void Block::separateFrom(Block& lower) {
         log("스톱!");
         stopBlockMove(floor);
     } else if (floor != lowerFloor) {
-        log("??!");
+        log("?\?!");
         stopBlockMove(floor);
         lower.stopBlockMove(lowerFloor);
     } else if (cell_.row == lower.cell_.row) {

@@ -5,6 +5,7 @@
 #include "battle/board/Board.h"
 #include "battle/board/SelectBlock.h"
 #include "battle/board/effects/BlockEffects.h"
+#include "battle/board/effects/BoardEffects.h"
 #include "core/random/Random.h"
 #include "core/sound/SoundManager.h"
 

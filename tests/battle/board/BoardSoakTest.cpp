@@ -60,7 +60,7 @@ private:
 
     void pass(float seconds) {
         for (const float until = played_ + seconds; played_ < until; played_ += frameSeconds_) {
-            step(frameSeconds_);
+            stepOnce(frameSeconds_);
             const bool wasSettled = std::exchange(settled_, board_->grid().isSettled());
             if (settled_ && !wasSettled) expectEveryBlockOnItsOwnRow();
         }
