@@ -79,3 +79,23 @@ std::string formatSpecialAttackTiming(std::span<const SpecialAttackInfo> hits) {
     }
     return text;
 }
+
+float itemStrength(ItemKind type, int level, const FighterStats& user, const FighterStats& opponent) {
+    if (level < 1 || level > 3) return 0;
+    const auto byLevel = [level](float first, float step) { return first + step * static_cast<float>(level - 1); };
+    const auto raised = [](float base, float percent) { return base + base * percent / 100; };
+
+    switch (type) {
+        case ItemKind::Smoke: return raised(byLevel(3, 0.5F), user.somkeUp - opponent.somkeDown);
+        case ItemKind::Freeze: return byLevel(8, 1) + user.freezeUp - opponent.freezeDown;
+        case ItemKind::Electric: return raised(byLevel(1.5F, 0.5F), user.elrectricUp - opponent.elrectricDown);
+        case ItemKind::Heal: {
+            // The skill replaces the base percentage; it does not add to it.
+            const float percent = user.potionRecoveryUp != 0 ? user.potionRecoveryUp : 3;
+            return byLevel(percent, 0.5F) * user.maxHealthPoint / 100;
+        }
+        case ItemKind::Mirror: return raised(byLevel(1.5F, 0.3F), user.mirrorUp);
+        case ItemKind::Shield: return raised(byLevel(1.5F, 0.3F), user.shieldUp);
+        default: return 0;
+    }
+}

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/ItemInfo.h"
 #include "battle/fighter/FighterStats.h"
 
 /// One hit of a weapon's special attack.
@@ -36,3 +37,6 @@ SpecialAttackInfo specialHit(const FighterStats& attacker, const FighterStats& v
 
 /// ":<milliseconds since the previous hit>#<damage>" for each hit, as the referee reads it.
 std::string formatSpecialAttackTiming(std::span<const SpecialAttackInfo> hits);
+
+/// The value of an ItemInfo when `user` uses that item against `opponent`; 0 for an unknown type or level.
+float itemStrength(ItemKind type, int level, const FighterStats& user, const FighterStats& opponent);

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "battle/ItemInfo.h"
-
 class Avatar;
 
 /// A fighter's numbers: the base values with what its equipment adds.
@@ -28,6 +26,3 @@ struct FighterStats {
 
     static FighterStats of(const Avatar& avatar, float baseDefence);
 };
-
-/// The value of an ItemInfo when `user` uses that item against `opponent`; 0 for an unknown type or level.
-float itemStrength(ItemKind type, int level, const FighterStats& user, const FighterStats& opponent);

@@ -107,8 +107,8 @@ TEST_F(BoardTest, OnlyALongEnoughDragThatStaysOnTheBoardSwaps) {
         Vec2 drag;
         bool swaps;
     };
-    const Case cases[]{{{3, 3}, {10.9, 0}, false}, {{3, 3}, {11, 0}, true},    {{3, 6}, {0, 50}, false},
-                       {{0, 3}, {-10, 50}, false}, {{0, 3}, {-9, 50}, true},   {{6, 0}, {0, -50}, false},
+    const Case cases[]{{{3, 3}, {10.9, 0}, false}, {{3, 3}, {11, 0}, true},  {{3, 6}, {0, 50}, false},
+                       {{0, 3}, {-10, 50}, false}, {{0, 3}, {-9, 50}, true}, {{6, 0}, {0, -50}, false},
                        {{6, 0}, {-50, 0}, true},   {{3, 7}, {0, -50}, false}};
     build(boardOf({"rr.r"}));
     for (const Case& test : cases) {
@@ -148,9 +148,8 @@ TEST_F(BoardTest, ACrossLeavesWhatItsSizeEarnsOnceThatIsUnlocked) {
         bool unlocked;
         std::string_view leaves;
     };
-    const Case cases[]{{"....", true, "itemBlock/heal_lv2.png"},
-                       {".r..", true, "itemBlock/crystal_skull.png"},
-                       {".r..", false, ""}};
+    const Case cases[]{
+        {"....", true, "itemBlock/heal_lv2.png"}, {".r..", true, "itemBlock/crystal_skull.png"}, {".r..", false, ""}};
     for (const Case& test : cases) {
         arena_.unlocked = test.unlocked;
         arena_.attacks.clear();
@@ -249,10 +248,8 @@ TEST_F(BoardTest, ADeadBoardIsReshuffledAndItsItemsComeBack) {
 
 TEST_F(BoardTest, EmptyingTheBoardCancelsWhatWasUnderWay) {
     const std::function<void()> beginnings[]{
-        [&] { board_.tutorialShuffleBlock(); },
-        [&] { board_.noMatchBlock(); },
-        [&] { BoardBot::drag({{3, 0}, {2, 0}}); },
-        [&] { board_.specialMatchEffect(&block({0, 0})); },
+        [&] { board_.tutorialShuffleBlock(); },    [&] { board_.noMatchBlock(); },
+        [&] { BoardBot::drag({{3, 0}, {2, 0}}); }, [&] { board_.specialMatchEffect(&block({0, 0})); },
         [&] { block({0, 0}).freezeBlock(); },
     };
     for (const auto& begin : beginnings) {

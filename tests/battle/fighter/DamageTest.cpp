@@ -38,8 +38,13 @@ TEST(DamageTest, EveryWeaponsHitsAreInOrderAndAddUpToTheWhole) {
 }
 
 TEST(ItemStrengthTest, FollowsTheLevelAndBothFightersSkills) {
-    constexpr FighterStats kSkilled{.maxHealthPoint = 4000, .potionRecoveryUp = 5, .somkeUp = 50, .elrectricUp = 20,
-                                    .freezeUp = 2, .mirrorUp = 100, .shieldUp = 10};
+    constexpr FighterStats kSkilled{.maxHealthPoint = 4000,
+                                    .potionRecoveryUp = 5,
+                                    .somkeUp = 50,
+                                    .elrectricUp = 20,
+                                    .freezeUp = 2,
+                                    .mirrorUp = 100,
+                                    .shieldUp = 10};
     constexpr FighterStats kHardy{.somkeDown = 25, .elrectricDown = 50, .freezeDown = 3};
     struct Case {
         ItemKind type;
@@ -47,10 +52,10 @@ TEST(ItemStrengthTest, FollowsTheLevelAndBothFightersSkills) {
         float plain;
         float skilled;
     };
-    const Case cases[]{{ItemKind::Smoke, 3, 4, 5},          {ItemKind::Freeze, 1, 8, 7},
-                       {ItemKind::Electric, 2, 2, 1.4},     {ItemKind::Heal, 2, 140, 220},
-                       {ItemKind::Mirror, 2, 1.8, 3.6},     {ItemKind::Shield, 1, 1.5, 1.65},
-                       {ItemKind::SpecialBomb, 1, 0, 0},    {ItemKind::Smoke, 4, 0, 0}};
+    const Case cases[]{{ItemKind::Smoke, 3, 4, 5},       {ItemKind::Freeze, 1, 8, 7},
+                       {ItemKind::Electric, 2, 2, 1.4},  {ItemKind::Heal, 2, 140, 220},
+                       {ItemKind::Mirror, 2, 1.8, 3.6},  {ItemKind::Shield, 1, 1.5, 1.65},
+                       {ItemKind::SpecialBomb, 1, 0, 0}, {ItemKind::Smoke, 4, 0, 0}};
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.type));
         EXPECT_NEAR(itemStrength(test.type, test.level, kPlain, kPlain), test.plain, 1e-3);

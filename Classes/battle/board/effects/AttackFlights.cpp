@@ -47,9 +47,9 @@ void AttackFlights::createStackAddAnimaion(BlockKind kind, Cell from) {
     const float seconds = 0.27F - static_cast<float>(from.row - kMiddle) * 0.03F;
     AttackStackMoveEffectInfo& trail = drawAttackStackMoveEffectBegan(*blade, kind);
     trail.runAction(act::fadeOut(seconds));
-    blade->runAction(act::sequence({flightCurve(from, seconds),
-                                    act::call(guarded(&board_, [this, &trail] { drawAttackStackMoveEffectEnded(trail); })),
-                                    act::removeSelf()}));
+    blade->runAction(act::sequence(
+        {flightCurve(from, seconds),
+         act::call(guarded(&board_, [this, &trail] { drawAttackStackMoveEffectEnded(trail); })), act::removeSelf()}));
 }
 
 AttackStackMoveEffectInfo& AttackFlights::drawAttackStackMoveEffectBegan(Node& blade, BlockKind kind) {

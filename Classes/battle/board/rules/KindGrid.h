@@ -23,7 +23,7 @@ private:
 /// Every cell in the order in which the board is dealt and searched: column by column, each from the bottom.
 inline constexpr auto kAllCells = [] {
     std::array<Cell, kBoardSize * kBoardSize> cells;
-    for (int i = 0; Cell& cell : cells) {
+    for (int i = 0; Cell & cell : cells) {
         cell = {i / kBoardSize, i % kBoardSize};
         ++i;
     }
