@@ -1,0 +1,170 @@
+#include "widgets/popup/CustomPopup.h"
+
+#include <limits>
+
+#include "engine/base/NotificationCenter.h"
+#include "engine/scene/Director.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/popup/PopupFrame.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDefaultSide = 600;
+constexpr int kDefaultTop = 250;
+constexpr int kPopupBackdropOpacity = 204;
+constexpr float kButtonsY = 80;
+constexpr float kButtonGap = 60;
+constexpr float kCaptionSize = 24;
+constexpr Color kMessageColor{93, 106, 133};
+
+std::string captionOr(const std::string& caption, std::string_view key, std::string_view fallback) {
+    return caption.empty() ? LocalizedString(key, fallback) : caption;
+}
+
+}  // namespace
+
+void CustomPopupDelegate::onClickConfirmButton(CustomPopup* popup, int /*index*/) {
+    popup->dismiss();
+}
+
+void CustomPopupDelegate::onClickPositiveButton(CustomPopup* popup, int /*index*/) {
+    popup->dismiss();
+}
+
+void CustomPopupDelegate::onClickNegativeButton(CustomPopup* popup, int /*index*/) {
+    popup->dismiss();
+}
+
+void CustomPopupDelegate::onClickBackButton(CustomPopup* popup, int /*index*/) {
+    popup->dismiss();
+}
+
+CustomPopup::CustomPopup(CustomPopupKind kind, int width, int height, int top)
+    : kind_(kind),
+      frameSize_(width != 0 ? width : kDefaultSide, height != 0 ? height : kDefaultSide),
+      top_(top != 0 ? top : kDefaultTop) {}
+
+Ref<CustomPopup> CustomPopup::create(CustomPopupKind kind, int width, int height, int top) {
+    return makeRef<CustomPopup>(kind, width, height, top);
+}
+
+Ref<CustomPopup> CustomPopup::customMessageBox(std::string_view title, std::string_view message) {
+    auto popup = create(CustomPopupKind::Confirm);
+    popup->setTitle(title);
+    popup->setMesasge(message);
+    return popup;
+}
+
+Ref<CustomPopup> CustomPopup::showNotice(std::string_view message, CustomPopupDelegate* delegate, int index) {
+    auto popup = customMessageBox(LocalizedString("TEXT_NOTICE", "Notification"), message);
+    popup->setDelegate(delegate);
+    popup->setIndex(index);
+    popup->show();
+    return popup;
+}
+
+Ref<CustomPopup> CustomPopup::showNetworkError(CustomPopupDelegate* delegate, int index) {
+    return showNotice(
+        LocalizedString("TEXT_COMMON_NETWORK_ERROR", "Network connection is unstable.\nPlease try again."), delegate,
+        index);
+}
+
+void CustomPopup::show() {
+    swallowTouches();
+    Node& container = addGroup(*this, {.at = motion::kAboveScreen});
+    Node& frame = PopupFrame::addHanging(container, frameSize_, static_cast<float>(top_));
+    const auto [width, height] = frameSize_;
+    if (!title_.empty()) {
+        addLabel(frame, title_,
+                 {.at = {width / 2, height - 80}, .anchor = anchor::kTop, .size = 60, .box = {width - 100, 80}});
+    }
+    if (!message_.empty()) {
+        addLabel(frame, message_,
+                 {.at = frameSize_.center(), .size = 30, .color = kMessageColor, .box = {width - 100, height - 250}});
+    }
+    addBoxButtons(frame);
+    motion::dropIn(container);
+    present();
+}
+
+void CustomPopup::addBoxButtons(Node& frame) {
+    // Entering after the popup puts the menu ahead of the popup's own handler, which has the same priority.
+    Menu& menu = addMenu(frame, {.priority = kPopupTouchPriority});
+    const auto add = [&](std::string_view stem, std::string caption, void (CustomPopup::*click)(), float side) {
+        auto& button = addButton(menu, pressable(stem), [this, click] { (this->*click)(); },
+                                 {.anchor = anchor::kBottom, .caption = std::move(caption), .captionSize = kCaptionSize});
+        button.setPosition({frame.width() / 2 + side * (button.width() + kButtonGap) / 2, kButtonsY});
+    };
+    if (kind_ == CustomPopupKind::Confirm) {
+        add("ui_common/common_ui_btn_confirm", LocalizedString("TEXT_COMMON_CONFIRM", "Confirm"),
+            &CustomPopup::onClickConfirm, 0);
+    } else if (kind_ == CustomPopupKind::TwoButtons) {
+        add("ui_common/common_ui_btn_no", captionOr(negativeCaption_, "TEXT_COMMON_NO", "No"),
+            &CustomPopup::onClickNegative, -1);
+        add("ui_common/common_ui_btn_ok", captionOr(positiveCaption_, "TEXT_COMMON_YES", "Yes"),
+            &CustomPopup::onClickPositive, 1);
+    }
+}
+
+void CustomPopup::swallowTouches() {
+    enableTouch({.priority = kPopupTouchPriority, .swallows = true});
+}
+
+void CustomPopup::addBackdropUnlessOff() {
+    if (!noBackdrop_) addBackdrop(*this, kPopupBackdropOpacity);
+}
+
+void CustomPopup::present() {
+    addBackdropUnlessOff();
+    Director& director = Director::get();
+    Scene* host = director.runningScene() != nullptr ? director.runningScene() : director.topScene();
+    if (host != nullptr) host->addChild(Ref<Node>(this), std::numeric_limits<int>::max());
+}
+
+void CustomPopup::dismiss() {
+    setTouchEnabled(false);
+    removeItems();
+}
+
+void CustomPopup::removeItems() {
+    removeAllChildren();
+    removeFromParent();
+}
+
+void CustomPopup::onClickConfirm() {
+    sound::play(sound::kDismiss);
+    report(&CustomPopupDelegate::onClickConfirmButton);
+}
+
+void CustomPopup::onClickPositive() {
+    sound::play(sound::kAccept);
+    if (!delegate_ || !sellsProduct_) {
+        report(&CustomPopupDelegate::onClickPositiveButton);
+    } else if (product_) {
+        NotificationCenter::get().post(kBuyCash, std::to_string(productSeq_));
+    }
+}
+
+void CustomPopup::onClickNegative() {
+    sound::play(sound::kDismiss);
+    report(&CustomPopupDelegate::onClickNegativeButton);
+}
+
+void CustomPopup::onClickBack() {
+    sound::play(sound::kDismiss);
+    report(&CustomPopupDelegate::onClickBackButton);
+}
+
+void CustomPopup::friendFightCancel() {
+    report(&CustomPopupDelegate::onClickNegativeButton);
+}
+
+void CustomPopup::report(Report click) {
+    if (delegate_) {
+        (delegate_.get()->*click)(this, index_);
+    } else {
+        dismiss();
+    }
+}

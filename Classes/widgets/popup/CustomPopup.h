@@ -1,0 +1,132 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Layer.h"
+
+class AvatarParts;
+class CustomPopup;
+class PackageOfferPanel;
+class ShopItem;
+
+enum class CustomPopupKind {
+    NoButtons = 0,
+    /// Negative on the left, positive on the right.
+    TwoButtons = 1,
+    Confirm = 2,
+};
+
+/// Hears a popup's buttons. A popup with a delegate never closes itself: the delegate dismisses it, which is all that
+/// the operations do unless they are overridden.
+class CustomPopupDelegate : public virtual engine::Tracked {
+public:
+    virtual void onClickConfirmButton(CustomPopup* popup, int index);
+    virtual void onClickPositiveButton(CustomPopup* popup, int index);
+    virtual void onClickNegativeButton(CustomPopup* popup, int index);
+    virtual void onClickBackButton(CustomPopup* popup, int index);
+};
+
+/// The game's modal popup. It is set up, then shown in one of its forms over the running scene:
+///
+///     auto popup = CustomPopup::create(CustomPopupKind::TwoButtons);
+///     popup->setIndex(kBuyHearts);
+///     popup->setTitle(title);
+///     popup->setMesasge(question);
+///     popup->setDelegate(this);
+///     popup->show();
+class CustomPopup : public engine::Layer {
+public:
+    static constexpr int kPackageDetailTag = 1;
+    static constexpr int kPackageOfferTag = 10101;
+    /// Posted by an offer's buy button. The text is the product's number; the product itself is the popup's product().
+    static constexpr std::string_view kBuyCash = "BuyCash";
+
+    /// `top` is the distance from the screen's top edge to the frame's. Zeros give 600, 600 and 250.
+    explicit CustomPopup(CustomPopupKind kind = CustomPopupKind::NoButtons, int width = 0, int height = 0, int top = 0);
+    static engine::Ref<CustomPopup> create(CustomPopupKind kind = CustomPopupKind::NoButtons, int width = 0,
+                                           int height = 0, int top = 0);
+
+    /// A box with one confirm button, not yet shown.
+    static engine::Ref<CustomPopup> customMessageBox(std::string_view title, std::string_view message);
+    /// Shows a message box titled "Notification".
+    static engine::Ref<CustomPopup> showNotice(std::string_view message, CustomPopupDelegate* delegate = nullptr,
+                                               int index = 0);
+    /// Shows the notice that the network is unstable.
+    static engine::Ref<CustomPopup> showNetworkError(CustomPopupDelegate* delegate = nullptr, int index = 0);
+    /// Shows a text at the top of the screen for four seconds, and leaves the screen usable.
+    static void toast(std::string_view text);
+
+    /// The caller's number, handed back with every click.
+    void setIndex(int index) { index_ = index; }
+    int getIndex() const { return index_; }
+    void setDelegate(CustomPopupDelegate* delegate) { delegate_ = delegate; }
+    void setTitle(std::string_view title) { title_ = title; }
+    void setMesasge(std::string_view message) { message_ = message; }
+    /// An empty caption keeps "Yes" and "No".
+    void setPositiveButton(std::string_view caption) { positiveCaption_ = caption; }
+    void setNegativeButton(std::string_view caption) { negativeCaption_ = caption; }
+    /// A note for the delegate; the popup itself never reads it.
+    void setIsComplete(bool complete) { complete_ = complete; }
+    bool getIsComplete() const { return complete_; }
+    /// Leaves the screen undarkened, and lets a package offer slide in without its pause. Set it before showing.
+    void setNoBackdrop(bool noBackdrop) { noBackdrop_ = noBackdrop; }
+    /// What a package detail or offer is about; may be null.
+    const engine::Ref<ShopItem>& product() const { return product_; }
+
+    // The forms. Only the message box and the loading spinner keep touches from the screen beneath.
+
+    void show();
+    void progressShow();
+    void searchProgressShow();
+    /// The close button reports a negative click.
+    void friendFightProgressShow(bool withCloseButton);
+    /// Buy reports a positive click and close a negative one.
+    void packageDetailPopupShow(const engine::Ref<ShopItem>& item);
+    /// The offer of the starter package (1) or of the first crosses (2). The caller adds the popup to its own layer.
+    void popupGuildPackage(int kind);
+    void enabledGuildPackageTouch(bool enabled);
+    /// These two report a back click.
+    void upgradePopupShow(const AvatarParts& part, int attackGain, int healthGain);
+    void avatarPopupShow(std::string_view text, std::string_view setName, std::string_view weaponName);
+
+    void dismiss();
+    void progressDismiss() { dismiss(); }
+    void removeItems();
+
+    // What the buttons do.
+    void onClickConfirm();
+    void onClickPositive();
+    void onClickNegative();
+    void onClickBack();
+    void friendFightCancel();
+
+protected:
+    CustomPopupDelegate* delegate() const { return delegate_.get(); }
+    void swallowTouches();
+    /// Adds the backdrop, and puts the popup over everything in the host scene.
+    void present();
+
+private:
+    using Report = void (CustomPopupDelegate::*)(CustomPopup*, int);
+
+    void report(Report click);
+    void addBackdropUnlessOff();
+    void addBoxButtons(engine::Node& frame);
+
+    CustomPopupKind kind_;
+    engine::Size frameSize_;
+    int top_;
+    int index_ = 0;
+    engine::Weak<CustomPopupDelegate> delegate_;
+    std::string title_;
+    std::string message_;
+    std::string positiveCaption_;
+    std::string negativeCaption_;
+    engine::Ref<ShopItem> product_;
+    engine::Weak<PackageOfferPanel> offer_;
+    int productSeq_ = 0;
+    bool sellsProduct_ = false;
+    bool noBackdrop_ = false;
+    bool complete_ = false;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <ctime>
+#include <string>
+
+/// The rule by which hearts come back between two replies of the server.
+struct HeartRefill {
+    static constexpr int kFull = 5;
+    static constexpr int kSecondsPerHeart = 300;
+
+    int hearts = 0;
+    /// Seconds from `baseTime` to the next heart.
+    int timer = 0;
+    std::time_t baseTime = 0;
+
+    /// Adds the hearts that are due. Filling up leaves the timer at 0.
+    void advanceTo(std::time_t now);
+    bool isFull() const { return hearts >= kFull; }
+    /// "4:10". Only the last digit of the minutes shows.
+    std::string countdownAt(std::time_t now) const;
+};
