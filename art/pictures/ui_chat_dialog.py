@@ -1,4 +1,5 @@
 """The tutorial's speech box and the pointers that guide a finger."""
+from fighters import figure
 from kit import GREEN, INK, PURPLE, WOOD, YELLOW, at, box, centred, flat, glow, line, oval, solid
 
 from .common_dialog import PARCHMENT
@@ -13,6 +14,8 @@ def hand():
 
 
 def assets():
+    for speaker, outfit in (("hero", "default"), ("punk", "gang")):
+        yield centred(f"ui_chat_dialog/chat_dialog_cha_{speaker}.png", 164, 184, figure.portrait(outfit, 160, jaw=.6))
     yield centred("ui_chat_dialog/chat_dialog_text_box.png", 330, 115,
                   solid(box(-163, -55.5, 326, 111, 14), WOOD, 3, 3) + solid(box(-155, -48, 310, 95, 9), PARCHMENT, 2, 2))
     yield centred("ui_chat_dialog/chat_dialog_btn_next.png", 84, 52, solid(box(-39, -23, 78, 46, 18), YELLOW, 5, 4))

@@ -13,7 +13,8 @@ struct OnClick {
     OnClick(Function function) : callback(std::move(function)) {}
 
     template <std::invocable<> Function>
-    OnClick(Function function) : callback([function = std::move(function)](engine::MenuItem&) mutable { function(); }) {}
+    OnClick(Function function)
+        : callback([function = std::move(function)](engine::MenuItem&) mutable { function(); }) {}
 
     engine::MenuItem::Callback callback;
 };

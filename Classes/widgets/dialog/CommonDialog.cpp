@@ -133,8 +133,7 @@ void CommonDialog::setUIGetItem(GetItemKind kind, int amount, bool dimmed) {
     addLabel(*this, LocalizedFormat("TEXT_REWARD_GET_COMMENT", "You've get +%d %s", amount, name),
              {.at = belowTop(700), .z = 11, .size = 40, .color = {116, 61, 0}, .box = {370, 160}});
 
-    auto& close = addCloseButton(*this, [this] { closeGetItem(); },
-                                 {.at = {306, 245}, .z = 10, .tag = kCloseTag});
+    auto& close = addCloseButton(*this, [this] { closeGetItem(); }, {.at = {306, 245}, .z = 10, .tag = kCloseTag});
     close.setPosition(close.position() + Vec2{close.width() / 2, -close.height() / 2});
     motion::prepareForPopIn(close);
     close.runAction(motion::popIn());

@@ -12,9 +12,10 @@ void post(std::string_view name, TouchStatus status) {
 }
 
 void observe(const engine::Tracked* screen, std::string_view name, std::function<void(TouchStatus)> callback) {
-    engine::NotificationCenter::get().addObserver(screen, name, [callback = std::move(callback)](const std::string& text) {
-        callback(static_cast<TouchStatus>(StringUtils::toInt(text)));
-    });
+    engine::NotificationCenter::get().addObserver(screen, name,
+                                                  [callback = std::move(callback)](const std::string& text) {
+                                                      callback(static_cast<TouchStatus>(StringUtils::toInt(text)));
+                                                  });
 }
 
 }  // namespace TouchStatusNotification

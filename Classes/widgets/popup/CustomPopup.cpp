@@ -93,8 +93,9 @@ void CustomPopup::addBoxButtons(Node& frame) {
     // Entering after the popup puts the menu ahead of the popup's own handler, which has the same priority.
     Menu& menu = addMenu(frame, {.priority = kPopupTouchPriority});
     const auto add = [&](std::string_view stem, std::string caption, void (CustomPopup::*click)(), float side) {
-        auto& button = addButton(menu, pressable(stem), [this, click] { (this->*click)(); },
-                                 {.anchor = anchor::kBottom, .caption = std::move(caption), .captionSize = kCaptionSize});
+        auto& button =
+            addButton(menu, pressable(stem), [this, click] { (this->*click)(); },
+                      {.anchor = anchor::kBottom, .caption = std::move(caption), .captionSize = kCaptionSize});
         button.setPosition({frame.width() / 2 + side * (button.width() + kButtonGap) / 2, kButtonsY});
     };
     if (kind_ == CustomPopupKind::Confirm) {
