@@ -3,7 +3,7 @@ import math
 import random
 
 from .palette import WHITE
-from .shapes import at, blob, faded, flat, glow, line, oval, polar, polygon, polyline, radial, spikes
+from .shapes import at, blob, cut_out, faded, flat, glow, line, oval, polar, polygon, polyline, radial, spikes
 
 
 def animate(count, draw):
@@ -49,14 +49,18 @@ def shockwave(t, radius, colour, width=10):
 
 
 def flash(t, radius, hue, points=8, turn=0):
-    """A spiky star that snaps open and collapses."""
+    """A ragged star that snaps open and burns away from the middle."""
     if not 0 < t < 1:
         return ""
-    size = radius * (.55 + .45 * ease_out(t))
-    waist = .5 * (1 - t * t)
-    layers = ((1, hue[1]), (.74, hue[0]), (.46, WHITE))
-    return glow(0, 0, radius, hue[0], .7 * (1 - t)) + "".join(
-        flat(spikes(0, 0, size * share, size * share * waist, points, turn), colour) for share, colour in layers)
+    size = radius * (.6 + .4 * ease_out(t))
+
+    def star(share):
+        reaches = (.5 if index % 2 else 1 - .11 * (index * 5 % 3) for index in range(2 * points))
+        return polygon(polar(size * share * reach, turn + 9 + index * 180 / points) for index, reach in enumerate(reaches))
+
+    layers = flat(star(1), hue[1]) + flat(star(.76), hue[0]) + flat(star(.48), WHITE)
+    hollow = phase(t, .4, 1)
+    return glow(0, 0, radius, hue[0], .7 * (1 - t)) + (cut_out(star(hollow ** .6), layers) if hollow else layers)
 
 
 def scatter(t, radius, draw, count=10, seed=1, fall=0):
@@ -86,21 +90,28 @@ def droplets(t, radius, colour, count=9, seed=1, size=5, fall=0):
     return scatter(t, radius - size, lambda share: at(0, 0, flat(drop, colour), scale=size * share), count, seed, fall)
 
 
+def billow(balls, hue):
+    """One cloud in three tones from balls of (x, y, radius)."""
+    def merged(shift, share):
+        return "".join(oval(round(x - radius * shift * .6, 2), round(y - radius * shift, 2), round(radius * share, 2))
+                       for x, y, radius in balls)
+
+    return flat(merged(0, 1), hue[2]) + flat(merged(.12, .86), hue[0]) + flat(merged(.02, .8), hue[1])
+
+
 def puff(x, y, radius, hue):
-    """One ball of smoke in three tones."""
-    return (flat(oval(x, y, radius), hue[2]) + flat(oval(x - radius * .08, y - radius * .12, radius * .86), hue[1])
-            + flat(oval(x - radius * .28, y - radius * .36, radius * .4), hue[0], .8))
+    return billow([(x, y, radius)], hue)
 
 
 def smoke(t, radius, hue, count=8, seed=1):
-    """A ring of puffs that billows out and shrinks away."""
+    """A cloud that billows out, breaks up and shrinks away."""
     if not 0 < t < 1:
         return ""
-    rng, puffs = random.Random(seed), []
+    rng, balls = random.Random(seed), [(0, 0, radius * .45 * swell(.2 + 1.1 * t))]
     for index in range(count):
-        x, y = polar(radius * rng.uniform(.5, .7) * ease_out(t), (index + rng.random() * .6) * 360 / count)
-        puffs.append(puff(x, y, radius * rng.uniform(.26, .36) * swell(.2 + .8 * t), hue))
-    return faded("".join(puffs), 3 * (1 - t))
+        x, y = polar(radius * rng.uniform(.45, .66) * ease_out(t), (index + rng.random() * .6) * 360 / count)
+        balls.append((x, y, radius * rng.uniform(.24, .4) * swell(.2 + .8 * t)))
+    return faded(billow(balls, hue), 3 * (1 - t))
 
 
 def splat(radius, count=9, seed=1):
@@ -116,8 +127,9 @@ def lightning(start, end, hue, seed=1, width=3, jag=8, steps=6):
     length = math.dist(start, end) or 1
     points = []
     for index in range(steps + 1):
-        share = index / steps
-        aside = rng.uniform(.3, 1) * jag * (-1) ** (index + seed) if 0 < index < steps else 0
+        is_joint = 0 < index < steps
+        share = (index + is_joint * rng.uniform(-.45, .45)) / steps
+        aside = is_joint * rng.uniform(-.3, 1.2) * jag * (1 if (index + seed) % 2 else -1)
         points.append((x0 + (x1 - x0) * share - (y1 - y0) / length * aside,
                        y0 + (y1 - y0) * share + (x1 - x0) / length * aside))
     path = polyline(points)
