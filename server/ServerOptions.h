@@ -19,7 +19,7 @@ enum class UpdatePolicy { None, Optional, Forced };
 
 /// The switches that an operator may flip while the server runs.
 struct Settings {
-    /// Allows the hidden request for free crosses and the developer's twin of the payment exchange.
+    /// Allows the hidden request for free crosses.
     bool developer = false;
     /// When not empty, the version check answers with this text and nobody gets further.
     std::string maintenanceText;
