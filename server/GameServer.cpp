@@ -62,7 +62,7 @@ void reconcile(const Catalogue& catalogue, const PlayerState& before, Player& pl
     }
 }
 
-} // namespace
+}  // namespace
 
 class GameServer::Impl {
 public:
@@ -234,4 +234,4 @@ void GameServer::editPlayer(const std::string& name, const std::function<void(Pl
     });
 }
 
-} // namespace server
+}  // namespace server

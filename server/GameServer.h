@@ -46,7 +46,7 @@ struct Identity {
 class GameServer {
 public:
     using ReplyHook = std::function<void(OutgoingReply&)>;
-    using RoomCheck = std::function<bool(const std::string& name, const std::string& otherName)>;
+    using RoomCheck = std::function<bool(int userSeq, int otherSeq)>;
 
     /// Throws StartError.
     explicit GameServer(ServerOptions options);
@@ -63,8 +63,8 @@ public:
 
     void setSettings(Settings settings);
 
-    /// Tells whether the players of these nicknames share a room of the relay. Only then does a versus fight cost the
-    /// opponent a heart too; until a check is set, they never do.
+    /// Tells whether the players of these user numbers share a room of the relay. Only then does a versus fight cost
+    /// the opponent a heart too; until a check is set, they never do.
     void setRoomCheck(RoomCheck check);
 
     /// Lets a test spoil the replies that the game gets; an empty hook ends that. It runs on a thread of the server.

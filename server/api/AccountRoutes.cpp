@@ -33,8 +33,9 @@ Json signUp(Request& request) {
     const int userSeq = accounts::ownerOfToken(request.database, form.textOr("login_token", ""));
     Player player = accounts::signUp(request.database, request.tables, userSeq, form.text("name"), request.now);
     const std::string country = form.textOr("country_code", player.countryCode);
-    require(country.size() == 2 && std::all_of(country.begin(), country.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
-            Status::BadRequest, "the country code is not two capitals");
+    require(
+        country.size() == 2 && std::all_of(country.begin(), country.end(), [](char c) { return c >= 'A' && c <= 'Z'; }),
+        Status::BadRequest, "the country code is not two capitals");
     player.countryCode = country;
     readDeviceDetails(form, player);
     players::save(request.database, player);
@@ -112,7 +113,7 @@ Json cheat(Request& request, Player& player) {
     return wallet::totals(player).set("rare_ticket", player.rareTicket);
 }
 
-} // namespace
+}  // namespace
 
 void addAccountRoutes(Routes& routes) {
     routes.add("/user/login", login);
@@ -122,4 +123,4 @@ void addAccountRoutes(Routes& routes) {
     routes.addForPlayer("/Bramblyte/mobile/user/cheat", cheat);
 }
 
-} // namespace server
+}  // namespace server

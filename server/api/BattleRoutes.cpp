@@ -76,12 +76,13 @@ Json startAgainstPlayer(Request& request, Player& player, bool friendly) {
     } else {
         wallet::spendHeart(player, request.now);
         // Without the relay's word, anybody could drain another player's hearts by naming them.
-        if (opponent.heart > 0 && request.shareRoom && request.shareRoom(player.name, opponent.name)) {
+        if (opponent.heart > 0 && request.shareRoom && request.shareRoom(player.userSeq, opponent.userSeq)) {
             wallet::spendHeart(opponent, request.now);
             players::save(request.database, opponent);
         }
     }
-    return {{"target_info", {{"fight_seq", openFight(request.database, friendly, {player.userSeq, opponent.userSeq})}}}};
+    return {
+        {"target_info", {{"fight_seq", openFight(request.database, friendly, {player.userSeq, opponent.userSeq})}}}};
 }
 
 Json startGame(Request& request, Player& player) {
@@ -119,7 +120,7 @@ Json finishGame(Request& request, Player& player) {
     return reply.merge(chests::open(request.tables, player, chest, request.now));
 }
 
-} // namespace
+}  // namespace
 
 void addBattleRoutes(Routes& routes) {
     routes.addForPlayer("/game/startArcadeGame", startArcadeGame);
@@ -128,4 +129,4 @@ void addBattleRoutes(Routes& routes) {
     routes.addForPlayer("/game/finishGame", finishGame);
 }
 
-} // namespace server
+}  // namespace server

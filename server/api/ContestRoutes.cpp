@@ -81,11 +81,11 @@ Json selectCheckTournament(Request& request, Player&) {
             {"all_info", describeStandings(request, kLastContest)}};
 }
 
-} // namespace
+}  // namespace
 
 void addContestRoutes(Routes& routes) {
     routes.addForPlayer("/user/selectTournamentRanking", selectTournamentRanking);
     routes.addForPlayer("/user/selectCheckTournament", selectCheckTournament);
 }
 
-} // namespace server
+}  // namespace server

@@ -51,11 +51,11 @@ Json upgradeItem(Request& request, Player& player) {
     return {{"upgrade_item", inventory::describe(player, itemSeq)}, {"reward", wallet::totals(player)}};
 }
 
-} // namespace
+}  // namespace
 
 void addEquipmentRoutes(Routes& routes) {
     routes.addForPlayer("/user/wearItem", wearItem);
     routes.addForPlayer("/user/upgradeItem", upgradeItem);
 }
 
-} // namespace server
+}  // namespace server

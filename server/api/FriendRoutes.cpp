@@ -119,7 +119,7 @@ Json pollPushes(Request& request) {
             {push::kRejectionsKey, describeNotices(challenges.takeRejections(userSeq))}};
 }
 
-} // namespace
+}  // namespace
 
 void addFriendRoutes(Routes& routes) {
     routes.addForPlayer("/user/selectFriendList", selectFriendList);
@@ -133,4 +133,4 @@ void addFriendRoutes(Routes& routes) {
     routes.add(push::kPollPath, pollPushes);
 }
 
-} // namespace server
+}  // namespace server

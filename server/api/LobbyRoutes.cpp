@@ -40,7 +40,8 @@ Json selectPostList(Request& request, Player& player) {
         "SELECT gold, cash, heart, post_seq, post_type FROM mail WHERE user_seq = ? ORDER BY post_seq", player.userSeq);
     Json list = Json::array();
     while (mail.next()) {
-        list.push(wallet::amounts(moneyOf(mail), "").set("post_seq", mail.integer(3)).set("post_type", mail.integer(4)));
+        list.push(
+            wallet::amounts(moneyOf(mail), "").set("post_seq", mail.integer(3)).set("post_type", mail.integer(4)));
     }
     return {{"post_list", list}};
 }
@@ -83,7 +84,7 @@ Json openFreeBox(Request& request, Player& player) {
     return reply.set("reward", reward.set("box_time", rule.waitSeconds));
 }
 
-} // namespace
+}  // namespace
 
 void addLobbyRoutes(Routes& routes) {
     routes.addForPlayer("/user/updateAttend", updateAttend);
@@ -95,4 +96,4 @@ void addLobbyRoutes(Routes& routes) {
     routes.addForPlayer("/game/openFreeBox", openFreeBox);
 }
 
-} // namespace server
+}  // namespace server

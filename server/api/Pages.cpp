@@ -21,4 +21,4 @@ std::optional<Page> find(const Tables& tables, std::string_view path) {
     return std::nullopt;
 }
 
-} // namespace server::pages
+}  // namespace server::pages

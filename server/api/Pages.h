@@ -33,4 +33,4 @@ std::string posterPath(const Notice& notice, const PosterLanguage& language);
 /// The file within the assets. The path is only compared, so a request cannot name any other.
 std::optional<Page> find(const Tables& tables, std::string_view path);
 
-} // namespace server::pages
+}  // namespace server::pages

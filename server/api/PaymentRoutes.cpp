@@ -67,7 +67,7 @@ Json randomKey(Request& request, Player& player) {
     return {{"random_key", newSecret()}};
 }
 
-} // namespace
+}  // namespace
 
 void addPaymentRoutes(Routes& routes) {
     routes.addForPlayer("/shop/charge/ready", chargeReady);
@@ -77,4 +77,4 @@ void addPaymentRoutes(Routes& routes) {
     routes.addForPlayer("/Bramblyte/mobile/user/random/key", randomKey);
 }
 
-} // namespace server
+}  // namespace server

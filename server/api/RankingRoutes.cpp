@@ -21,12 +21,9 @@ constexpr const char* kRankRows = R"sql(
     WHERE rank <= ?3 OR user_seq = ?1 ORDER BY rank)sql";
 
 Json describeRank(const Statement& row) {
-    return {{"user_seq", row.integer(0)},
-            {"name", row.text(1)},
-            {"league_point", row.integer(2)},
-            {"rank", row.integer(3)},
-            {"yesterday_rank", row.integer(4)},
-            {"rank_change", row.integer(4) - row.integer(3)},
+    return {{"user_seq", row.integer(0)},       {"name", row.text(1)},
+            {"league_point", row.integer(2)},   {"rank", row.integer(3)},
+            {"yesterday_rank", row.integer(4)}, {"rank_change", row.integer(4) - row.integer(3)},
             {"item_seq", row.integer(5)}};
 }
 
@@ -74,11 +71,11 @@ Json selectTargetInfo(Request& request, Player&) {
             {"target_item", inventory::describeOutfit(target)}};
 }
 
-} // namespace
+}  // namespace
 
 void addRankingRoutes(Routes& routes) {
     routes.addForPlayer("/user/selectRanking", selectRanking);
     routes.addForPlayer("/user/selectTargetInfo", selectTargetInfo);
 }
 
-} // namespace server
+}  // namespace server

@@ -24,7 +24,7 @@ Json runForPlayer(Routes::PlayerEndpoint endpoint, Request& request) {
     return reply;
 }
 
-} // namespace
+}  // namespace
 
 Routes::Routes() {
     addAccountRoutes(*this);
@@ -52,4 +52,4 @@ const Routes::Endpoint* Routes::find(const std::string& path) const {
     return found != endpoints_.end() ? &found->second : nullptr;
 }
 
-} // namespace server
+}  // namespace server

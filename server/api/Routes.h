@@ -59,4 +59,4 @@ void addShopRoutes(Routes& routes);
 void addPaymentRoutes(Routes& routes);
 void addContestRoutes(Routes& routes);
 
-} // namespace server
+}  // namespace server

@@ -30,8 +30,7 @@ Json buy(Request& request, Player& player) {
     require(form.integer("product_type") == static_cast<int>(product.type), Status::BadRequest,
             "the product is of another type");
     const bool isCharacter = product.type == ProductType::Character;
-    require(!isCharacter || form.integer("item_seq") == product.itemSeq, Status::NotAllowed,
-            "the line-up has changed");
+    require(!isCharacter || form.integer("item_seq") == product.itemSeq, Status::NotAllowed, "the line-up has changed");
 
     wallet::pay(player, product.currency, product.price);
     Json reply = shop::deliver(request.tables, request.dice, player, product, request.now);
@@ -60,7 +59,7 @@ Json chargeResource(Request& request, Player& player) {
     return shop::deliver(request.tables, request.dice, player, product, request.now)["reward"];
 }
 
-} // namespace
+}  // namespace
 
 void addShopRoutes(Routes& routes) {
     routes.addForPlayer("/shop/get/ShopList", shopList);
@@ -68,4 +67,4 @@ void addShopRoutes(Routes& routes) {
     routes.addForPlayer("/Bramblyte/mobile/user/charge/resource", chargeResource);
 }
 
-} // namespace server
+}  // namespace server

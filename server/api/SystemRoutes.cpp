@@ -50,7 +50,7 @@ Json selectBoard(Request& request) {
     return {{"board_list", Json::array(request.tables.notices, describe)}};
 }
 
-} // namespace
+}  // namespace
 
 void addSystemRoutes(Routes& routes) {
     routes.add("/user/checkAppVersion", checkAppVersion);
@@ -58,4 +58,4 @@ void addSystemRoutes(Routes& routes) {
     routes.add("/user/selectBoard", selectBoard);
 }
 
-} // namespace server
+}  // namespace server

@@ -11,9 +11,7 @@ public:
     explicit Dice(std::uint64_t seed) : state_(seed) {}
 
     /// From `min` to `max`, both included.
-    int between(int min, int max) {
-        return min + static_cast<int>(next() % static_cast<std::uint64_t>(max - min + 1));
-    }
+    int between(int min, int max) { return min + static_cast<int>(next() % static_cast<std::uint64_t>(max - min + 1)); }
     bool chance(int percent) { return between(1, 100) <= percent; }
 
     /// One element of a list that is not empty.
@@ -42,4 +40,4 @@ private:
     std::uint64_t state_;
 };
 
-} // namespace server
+}  // namespace server

@@ -14,4 +14,4 @@ inline std::optional<std::string> readFile(const std::filesystem::path& path) {
     return std::string(std::istreambuf_iterator<char>(file), {});
 }
 
-} // namespace server
+}  // namespace server

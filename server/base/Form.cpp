@@ -43,7 +43,7 @@ int checkedInteger(std::string_view name, std::string_view text, int min, int ma
     return *value;
 }
 
-} // namespace
+}  // namespace
 
 Form::Form(std::string_view encoded) {
     while (!encoded.empty()) {
@@ -92,4 +92,4 @@ const std::string* Form::find(std::string_view name) const {
     return nullptr;
 }
 
-} // namespace server
+}  // namespace server

@@ -29,4 +29,4 @@ private:
     std::vector<std::pair<std::string, std::string>> pairs_;
 };
 
-} // namespace server
+}  // namespace server

@@ -39,7 +39,7 @@ void writeText(std::string& out, std::string_view text) {
     out += '"';
 }
 
-} // namespace
+}  // namespace
 
 Json::Json(std::initializer_list<Member> members) : type_(Type::Object) {
     for (const Member& member : members) set(member.key, member.value);
@@ -144,7 +144,9 @@ std::string Json::dump() const {
     return out;
 }
 
-bool Json::operator==(const Json& other) const = default;
+bool Json::operator==(const Json& other) const {
+    return dump() == other.dump();
+}
 
 void Json::expect(Type type, const char* name) const {
     if (type_ != type) throw std::runtime_error(fmt::format("expected {}, found {:.40}", name, dump()));
@@ -171,4 +173,4 @@ void Json::write(std::string& out) const {
     out += isObject ? '}' : ']';
 }
 
-} // namespace server
+}  // namespace server

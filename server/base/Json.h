@@ -73,4 +73,4 @@ struct Json::Member {
     Json value;
 };
 
-} // namespace server
+}  // namespace server

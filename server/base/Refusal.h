@@ -43,4 +43,4 @@ inline void require(bool condition, Status otherwise, const char* reason) {
     if (!condition) throw Refusal(otherwise, reason);
 }
 
-} // namespace server
+}  // namespace server

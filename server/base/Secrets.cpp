@@ -23,4 +23,4 @@ std::string hashSecret(std::string_view secret) {
     return fmt::format("{:02x}", fmt::join(digest, ""));
 }
 
-} // namespace server
+}  // namespace server

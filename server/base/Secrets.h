@@ -11,4 +11,4 @@ std::string newSecret();
 /// The form in which a secret is stored and looked up: its SHA-256 in hexadecimal.
 std::string hashSecret(std::string_view secret);
 
-} // namespace server
+}  // namespace server

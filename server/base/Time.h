@@ -20,4 +20,4 @@ struct Cycle {
 inline constexpr Cycle kDay{24 * 60 * 60};
 inline constexpr Cycle kWeek{7 * kDay.seconds};
 
-} // namespace server
+}  // namespace server

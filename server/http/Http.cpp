@@ -36,7 +36,7 @@ int bind(httplib::Server& server, const std::string& address, int port) {
                                  error != 0 ? std::strerror(error) : "unknown address"));
 }
 
-} // namespace
+}  // namespace
 
 HttpListener::HttpListener(const std::string& address, int port, Handler handler)
     : server_(std::make_unique<httplib::Server>()) {
@@ -78,4 +78,4 @@ std::optional<std::string> postForm(const std::string& baseUrl, const std::strin
     }
 }
 
-} // namespace server
+}  // namespace server

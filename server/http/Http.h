@@ -48,4 +48,4 @@ private:
 /// The body of the answer to a form, or nothing when the transfer fails or takes more than a moment.
 std::optional<std::string> postForm(const std::string& baseUrl, const std::string& path, const std::string& form);
 
-} // namespace server
+}  // namespace server

@@ -28,7 +28,7 @@ std::vector<Push> fetch(const std::string& baseUrl, const std::string& pushId) {
     }
 }
 
-} // namespace
+}  // namespace
 
 PushReceiver::PushReceiver(std::string baseUrl, Mode mode)
     : baseUrl_(std::move(baseUrl)), mode_(mode), pushId_(newSecret()) {}
@@ -49,4 +49,4 @@ std::vector<Push> PushReceiver::poll() {
     return pushes;
 }
 
-} // namespace server
+}  // namespace server

@@ -8,4 +8,4 @@ inline constexpr const char* kIdParameter = "push_id";
 inline constexpr const char* kInvitationsKey = "invitations";
 inline constexpr const char* kRejectionsKey = "rejections";
 
-} // namespace server::push
+}  // namespace server::push

@@ -73,7 +73,7 @@ Player newPlayer(const Tables& tables, int userSeq, Time now) {
     return player;
 }
 
-} // namespace
+}  // namespace
 
 int findOrCreate(Database& database, const Identity& identity) {
     const Platform& platform = platformOf(identity.userType);
@@ -145,4 +145,4 @@ void addResidents(Database& database, const Tables& tables, Time now) {
     }
 }
 
-} // namespace server::accounts
+}  // namespace server::accounts

@@ -9,7 +9,7 @@
 namespace server {
 class Database;
 struct Tables;
-} // namespace server
+}  // namespace server
 
 /// An account is a platform identity; it gets its player with a nickname. Each operation refuses the request rather
 /// than fail.
@@ -32,4 +32,4 @@ Player signUp(Database& database, const Tables& tables, int userSeq, const std::
 /// Moves the made-up players into a new database.
 void addResidents(Database& database, const Tables& tables, Time now);
 
-} // namespace server::accounts
+}  // namespace server::accounts

@@ -42,7 +42,7 @@ int rollDrop(const Tables& tables, Dice& dice, const Player& player, int stage, 
     return dice.chance(tables.economy.arcade.dropPercent) ? dice.pick(set) : 0;
 }
 
-} // namespace
+}  // namespace
 
 Spoils settle(const Tables& tables, Dice& dice, Player& player, int stage, const BattleReport& report, Time now) {
     const bool won = report.outcome == Outcome::Win;
@@ -62,4 +62,4 @@ Spoils settle(const Tables& tables, Dice& dice, Player& player, int stage, const
     return spoils;
 }
 
-} // namespace server::arcade
+}  // namespace server::arcade

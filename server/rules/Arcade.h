@@ -17,4 +17,4 @@ struct Spoils {
 /// it or it is a first clear, which for the opening stages is free.
 Spoils settle(const Tables& tables, Dice& dice, Player& player, int stage, const BattleReport& report, Time now);
 
-} // namespace server::arcade
+}  // namespace server::arcade

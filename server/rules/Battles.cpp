@@ -21,4 +21,4 @@ void countDeeds(const Tables& tables, Player& player, const BattleReport& report
     missions::count(tables, player, MissionKind::ItemsUsed, report.itemsUsed, now);
 }
 
-} // namespace server::battles
+}  // namespace server::battles

@@ -27,5 +27,5 @@ void rememberFinishCounts(Player& player, const BattleReport& report);
 /// Counts the battle, its finish move and its items towards the player's record and missions.
 void countDeeds(const Tables& tables, Player& player, const BattleReport& report, Time now);
 
-} // namespace battles
-} // namespace server
+}  // namespace battles
+}  // namespace server

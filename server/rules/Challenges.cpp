@@ -16,7 +16,7 @@ std::vector<Challenges::Notice> readNotices(Statement rows) {
     return notices;
 }
 
-} // namespace
+}  // namespace
 
 Challenges::Challenges(Database& database, std::int64_t nowMs) : database_(database), nowMs_(nowMs) {
     // A challenger who has never listened leaves challenger_seen_ms NULL, and only the lifetime applies.
@@ -84,8 +84,9 @@ std::vector<Challenges::Notice> Challenges::takeRejections(int challenger) {
 }
 
 Challenges::Challenge Challenges::findOwn(int applySeq, int userSeq) {
-    Statement row = database_.query(
-        "SELECT challenger, state FROM challenge WHERE apply_seq = ? AND ? IN (challenger, invitee)", applySeq, userSeq);
+    Statement row =
+        database_.query("SELECT challenger, state FROM challenge WHERE apply_seq = ? AND ? IN (challenger, invitee)",
+                        applySeq, userSeq);
     require(row.next(), Status::NotAllowed, "the challenge is not the player's");
     return {row.integer(0), static_cast<State>(row.integer(1))};
 }
@@ -94,4 +95,4 @@ void Challenges::setState(int applySeq, State state) {
     database_.run("UPDATE challenge SET state = ?, since_ms = ? WHERE apply_seq = ?", state, nowMs_, applySeq);
 }
 
-} // namespace server
+}  // namespace server

@@ -51,4 +51,4 @@ private:
     std::int64_t nowMs_;
 };
 
-} // namespace server
+}  // namespace server

@@ -10,7 +10,7 @@ namespace {
 constexpr int kGoldPercentPerLeague = 15;
 constexpr int kGoldRounding = 10;
 
-} // namespace
+}  // namespace
 
 Chest roll(const Tables& tables, Dice& dice, int boxType, int league) {
     const ChestRule& rule = tables.economy.chests.at(boxType);
@@ -44,4 +44,4 @@ Json open(const Tables& tables, Player& player, const Chest& chest, Time now) {
     return reply;
 }
 
-} // namespace server::chests
+}  // namespace server::chests

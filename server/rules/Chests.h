@@ -24,5 +24,5 @@ Chest roll(const Tables& tables, Dice& dice, int boxType, int league);
 /// the contents as it shows them, so both describe the player as they were before the chest: call this last.
 Json open(const Tables& tables, Player& player, const Chest& chest, Time now);
 
-} // namespace chests
-} // namespace server
+}  // namespace chests
+}  // namespace server

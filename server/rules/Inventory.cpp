@@ -12,7 +12,7 @@ OwnedPart& owned(Player& player, int itemSeq) {
     return found->second;
 }
 
-} // namespace
+}  // namespace
 
 void grant(Player& player, int itemSeq, int copies) {
     player.parts[itemSeq].copies += copies;
@@ -74,4 +74,4 @@ Json describeOutfit(const Player& player) {
     return Json::array(worn(player), [&](int itemSeq) { return describe(player, itemSeq); });
 }
 
-} // namespace server::inventory
+}  // namespace server::inventory

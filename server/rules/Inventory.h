@@ -27,4 +27,4 @@ Json describe(const Player& player, int itemSeq);
 /// The four worn parts, as another player gets to see them.
 Json describeOutfit(const Player& player);
 
-} // namespace server::inventory
+}  // namespace server::inventory

@@ -78,7 +78,7 @@ Json payReward(const MissionChain& chain, Player& player, int amount) {
     return wallet::totals(player);
 }
 
-} // namespace
+}  // namespace
 
 void count(const Tables& tables, Player& player, MissionKind kind, int amount, Time now) {
     for (const MissionChain& chain : tables.missions) {
@@ -112,4 +112,4 @@ Json claim(const Tables& tables, Player& player, int missionSeq, Time now) {
     throw Refusal(Status::NotAllowed, "the mission has no reward waiting");
 }
 
-} // namespace server::missions
+}  // namespace server::missions

@@ -19,4 +19,4 @@ Json list(const Tables& tables, const Player& player, Time now);
 /// request for any other mission.
 Json claim(const Tables& tables, Player& player, int missionSeq, Time now);
 
-} // namespace server::missions
+}  // namespace server::missions

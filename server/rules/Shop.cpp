@@ -65,7 +65,7 @@ std::optional<Chest> chestOf(const Tables& tables, Dice& dice, const Player& pla
     return chest;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<Product> offers(const Tables& tables, const Player& player, Time now) {
     std::vector<Product> products = tables.shop.products;
@@ -112,4 +112,4 @@ Json deliver(const Tables& tables, Dice& dice, Player& player, const Product& pr
     return {{"reward", wallet::totals(player)}};
 }
 
-} // namespace server::shop
+}  // namespace server::shop

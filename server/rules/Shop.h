@@ -19,4 +19,4 @@ Json describe(const Product& product, const Player& player, Time now);
 /// Hands over a product that has been paid for, and gives the "reward" and any "box" of the reply.
 Json deliver(const Tables& tables, Dice& dice, Player& player, const Product& product, Time now);
 
-} // namespace server::shop
+}  // namespace server::shop

@@ -71,7 +71,7 @@ void dressLike(const Catalogue& catalogue, Dice& dice, const Player& player, Pla
     }
 }
 
-} // namespace
+}  // namespace
 
 Gains settle(const Tables& tables, Player& player, const BattleReport& report, Time now) {
     battles::rememberFinishCounts(player, report);
@@ -113,4 +113,4 @@ Player inventOpponent(const Tables& tables, Dice& dice, const Player& player) {
     return opponent;
 }
 
-} // namespace server::versus
+}  // namespace server::versus

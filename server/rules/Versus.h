@@ -23,4 +23,4 @@ void inventRecord(const Catalogue& catalogue, Player& player, int points);
 /// An opponent about as strong as the player. It is never stored.
 Player inventOpponent(const Tables& tables, Dice& dice, const Player& player);
 
-} // namespace server::versus
+}  // namespace server::versus

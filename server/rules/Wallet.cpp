@@ -14,7 +14,7 @@ void add(int& balance, int amount) {
     balance = static_cast<int>(std::min(std::int64_t{balance} + amount, kMaxBalance));
 }
 
-} // namespace
+}  // namespace
 
 void credit(Player& player, const Money& money) {
     add(player.gold, money.gold);
@@ -65,4 +65,4 @@ Json hearts(const Player& player, Time now) {
     return {{"heart", player.heart}, {"heart_time", kSecondsPerHeart - waited}};
 }
 
-} // namespace server::wallet
+}  // namespace server::wallet

@@ -25,4 +25,4 @@ void spendHeart(Player& player, Time now);
 /// The hearts, and the seconds until the next one.
 Json hearts(const Player& player, Time now);
 
-} // namespace server::wallet
+}  // namespace server::wallet

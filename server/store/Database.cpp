@@ -13,7 +13,7 @@ constexpr int kBusyTimeoutMs = 2000;
     throw std::runtime_error(sqlite3_errmsg(connection));
 }
 
-} // namespace
+}  // namespace
 
 Statement::Statement(sqlite3* connection, std::string_view sql)
     : connection_(connection), statement_(nullptr, sqlite3_finalize) {
@@ -85,4 +85,4 @@ void Transaction::commit() {
     committed_ = true;
 }
 
-} // namespace server
+}  // namespace server

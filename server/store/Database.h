@@ -20,10 +20,8 @@ public:
     void bind(std::int64_t number);
     void bind(std::string_view text);
     template <typename Enum>
-        requires std::is_enum_v<Enum>
-    void bind(Enum value) {
-        bind(static_cast<std::int64_t>(value));
-    }
+    requires std::is_enum_v<Enum>
+    void bind(Enum value) { bind(static_cast<std::int64_t>(value)); }
 
     /// Moves to the next row; false when there is none.
     bool next();
@@ -99,4 +97,4 @@ private:
     bool committed_ = false;
 };
 
-} // namespace server
+}  // namespace server

@@ -65,4 +65,4 @@ struct Player : PlayerState {
     std::set<int> claimedGifts;
 };
 
-} // namespace server
+}  // namespace server

@@ -67,12 +67,11 @@ const RowSql& rowSql() {
         const Player any;
         forEachColumn(any, [&](std::string_view name, const auto&) { columns.push_back(name); });
         const std::string names = fmt::format("{}", fmt::join(columns, ", "));
-        return RowSql{
-            fmt::format("SELECT {} FROM player WHERE user_seq = ?", names),
-            fmt::format("INSERT INTO player ({0}) VALUES ({1}) ON CONFLICT (user_seq) DO UPDATE SET ({0}) = "
-                        "(excluded.{2})",
-                        names, fmt::join(std::vector<char>(columns.size(), '?'), ", "),
-                        fmt::join(columns, ", excluded."))};
+        return RowSql{fmt::format("SELECT {} FROM player WHERE user_seq = ?", names),
+                      fmt::format("INSERT INTO player ({0}) VALUES ({1}) ON CONFLICT (user_seq) DO UPDATE SET ({0}) = "
+                                  "(excluded.{2})",
+                                  names, fmt::join(std::vector<char>(columns.size(), '?'), ", "),
+                                  fmt::join(columns, ", excluded."))};
     }();
     return sql;
 }
@@ -130,7 +129,7 @@ void saveCollections(Database& database, const Player& player) {
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Player> find(Database& database, int userSeq, Time now) {
     Statement row = database.query(rowSql().select, userSeq);
@@ -168,4 +167,4 @@ void save(Database& database, const Player& player) {
     saveCollections(database, player);
 }
 
-} // namespace server::players
+}  // namespace server::players

@@ -20,4 +20,4 @@ std::optional<int> numberOf(Database& database, std::string_view name);
 /// Adds the player, or stores what has changed.
 void save(Database& database, const Player& player);
 
-} // namespace server::players
+}  // namespace server::players

@@ -85,7 +85,7 @@ int storedVersion(Database& database) {
     return row.integer(0);
 }
 
-} // namespace
+}  // namespace
 
 bool prepareSchema(Database& database) {
     const int version = storedVersion(database);
@@ -98,4 +98,4 @@ bool prepareSchema(Database& database) {
     return true;
 }
 
-} // namespace server
+}  // namespace server

@@ -8,4 +8,4 @@ class Database;
 /// another schema version, which is left untouched.
 bool prepareSchema(Database& database);
 
-} // namespace server
+}  // namespace server

@@ -21,13 +21,20 @@ Catalogue::Download download(Json sections) {
 /// The game caches these rows for every player, so they say nothing about ownership.
 Json itemRow(const Json& part) {
     const int itemSeq = part["item_seq"].asInt();
-    Json row{{"item_seq", itemSeq},          {"item_part", static_cast<int>(slotOf(itemSeq))},
-             {"item_group", setOf(itemSeq)}, {"item_name", part["name"]},
-             {"item_grade", part["grade"]},  {"item_power", part["power"]},
-             {"item_hp", part["health"]},    {"item_type", part["growth"]},
-             {"item_have_cnt", 0},           {"item_level", 1},
-             {"item_wear", 0},               {"command_cnt", 0},
-             {"ios_v", kOldestClient},       {"android_v", kOldestClient}};
+    Json row{{"item_seq", itemSeq},
+             {"item_part", static_cast<int>(slotOf(itemSeq))},
+             {"item_group", setOf(itemSeq)},
+             {"item_name", part["name"]},
+             {"item_grade", part["grade"]},
+             {"item_power", part["power"]},
+             {"item_hp", part["health"]},
+             {"item_type", part["growth"]},
+             {"item_have_cnt", 0},
+             {"item_level", 1},
+             {"item_wear", 0},
+             {"command_cnt", 0},
+             {"ios_v", kOldestClient},
+             {"android_v", kOldestClient}};
     if (part.has("command")) row.set("item_command", part["command"]);
     if (part.has("skill")) row.set("item_element", part["skill"]).set("item_element_val", part["skill_value"]);
     return row;
@@ -55,7 +62,7 @@ Json leagueRow(const Json& league) {
     return {{"league_seq", league["league"]}, {"min_point", league["min_point"]}, {"item_seqs", league["heads"]}};
 }
 
-} // namespace
+}  // namespace
 
 Catalogue::Catalogue(const Json& file)
     : starterWorn_(file["starter_kit"]["worn"].asInts()), starterSpare_(file["starter_kit"]["spare"].asInts()) {
@@ -130,4 +137,4 @@ int Catalogue::leagueAt(int points) const {
     return league;
 }
 
-} // namespace server
+}  // namespace server

@@ -95,4 +95,4 @@ private:
     Download chestTables_;
 };
 
-} // namespace server
+}  // namespace server

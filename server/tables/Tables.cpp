@@ -177,7 +177,7 @@ void readTable(const std::filesystem::path& path, Read read) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Tables loadTables(const std::filesystem::path& assetsFolder) {
     const std::filesystem::path own = assetsFolder / "data" / "server";
@@ -199,4 +199,4 @@ Tables loadTables(const std::filesystem::path& assetsFolder) {
     return tables;
 }
 
-} // namespace server
+}  // namespace server

@@ -200,4 +200,4 @@ struct Tables {
 /// Throws std::runtime_error that names the file at fault.
 Tables loadTables(const std::filesystem::path& assetsFolder);
 
-} // namespace server
+}  // namespace server

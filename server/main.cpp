@@ -1,0 +1,76 @@
+#include "GameServer.h"
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+
+namespace {
+
+std::filesystem::path defaultDataFolder() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "quibblecrest-server";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/quibblecrest-server";
+}
+
+void addFlags(CLI::App& app, server::ServerOptions& options) {
+    constexpr int kHighestPort = 65535;
+    const std::map<std::string, server::UpdatePolicy> policies{{"optional", server::UpdatePolicy::Optional},
+                                                               {"forced", server::UpdatePolicy::Forced}};
+    server::Settings& settings = options.settings;
+    app.add_option("--data", options.dataFolder, "The folder of the database")->capture_default_str();
+    app.add_option("--assets", options.assetsFolder, "The folder of the built assets");
+    app.add_option("--bind", options.bindAddress, "The address to listen on; 0.0.0.0 lets other machines in")
+        ->capture_default_str();
+    app.add_option("--port", options.port, "The HTTP port; 0 takes a free one")
+        ->check(CLI::Range(0, kHighestPort))
+        ->capture_default_str();
+    app.add_option("--seed", options.seed, "Makes chests, drops and computer opponents repeatable");
+    app.add_flag("--developer", settings.developer, "Allows the hidden request for free crosses");
+    app.add_option("--maintenance", settings.maintenanceText, "Turns players away with this text");
+    app.add_option("--newest-version", settings.newestVersion, "The game version to expect")->capture_default_str();
+    app.add_option_function<std::string>(
+           "--update", [&settings, policies](const std::string& name) { settings.update = policies.at(name); },
+           "What a game of another version is told")
+        ->check(CLI::IsMember(policies));
+}
+
+/// Call it before any thread starts, so that the signals are left to sigwait().
+sigset_t blockStopSignals() {
+    sigset_t signals;
+    sigemptyset(&signals);
+    sigaddset(&signals, SIGINT);
+    sigaddset(&signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    return signals;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    server::ServerOptions options;
+    options.dataFolder = defaultDataFolder();
+    options.assetsFolder = QUIBBLECREST_ASSETS_DIR;
+    options.log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
+
+    CLI::App app("The game server of Quibblecrest");
+    addFlags(app, options);
+    CLI11_PARSE(app, argc, argv);
+
+    const sigset_t stopSignals = blockStopSignals();
+    try {
+        const server::GameServer gameServer(options);
+        fmt::print("Game server: {}\n", gameServer.baseUrl());
+        std::fflush(stdout);
+        int received = 0;
+        sigwait(&stopSignals, &received);
+    } catch (const server::StartError& error) {
+        fmt::print(stderr, "quibblecrest-server: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+    return EXIT_SUCCESS;
+}
