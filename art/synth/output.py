@@ -1,0 +1,81 @@
+"""Turns signals into sound assets, all at a known loudness.
+
+Synthesis is slow, so a sound is given as a function, and is made again only when its module or this package changes.
+"""
+import math
+from array import array
+from functools import cache
+from itertools import accumulate
+from pathlib import Path
+
+from kit.assets import Asset, run_tool
+
+from .signal import RATE, Signal
+
+# In decibels below full scale, over a sound's loudest moment.
+QUIET, NORMAL, LOUD = -21, -16, -13
+MUSIC = -13
+CEILING = .85
+LOUDNESS_WINDOW = .1
+MP3_FRAME = 1152
+
+
+def loudness(signal):
+    """Ears and small speakers make little of the lowest tones, so they are left out."""
+    energy = [0.0, *accumulate(sample * sample for sample in signal.highpass(120).samples)]
+    window = min(len(signal), round(LOUDNESS_WINDOW * RATE))
+    loudest = max(energy[end] - energy[end - window] for end in range(window, len(energy), 64))
+    return 10 * math.log10(loudest / (LOUDNESS_WINDOW * RATE))
+
+
+def levelled(signal, level):
+    """At `level`, with its peaks rounded off below the ceiling."""
+    signal = signal.highpass(30)
+    return signal.driven(10 ** ((level - loudness(signal)) / 20) / CEILING) * CEILING
+
+
+def _write(signal, file, *sox_effects):
+    encoding = ("-C", "128.5") if file.suffix == ".mp3" else ("-e", "signed", "-b", 16)
+    run_tool("sox", "-R", "-t", "f32", "-r", RATE, "-c", 1, "-", *encoding, file, *sox_effects,
+             feed=array("f", signal.samples).tobytes())
+
+
+def _with_room(signal, share):
+    """A few dull echoes, as between walls."""
+    if not share:
+        return signal
+    result, echo = Signal(signal.samples), signal.lowpass(3200)
+    for index, delay in enumerate((.031, .053, .079, .113, .157, .211, .277)):
+        result.mix_in(echo * (share * (-.72) ** index), delay)
+    return result
+
+
+@cache
+def _source(file):
+    return Path(file).read_text(encoding="utf-8")
+
+
+def _asset(path, make, render):
+    sources = [*sorted(Path(__file__).parent.glob("*.py")), make.__code__.co_filename]
+    asset = Asset(path, path + "".join(map(_source, sources)), render)
+    asset.slow = True
+    return asset
+
+
+def effect(path, make, level=NORMAL, room=.12):
+    """An .mp3 or .wav of the signal that `make()` gives."""
+    return _asset(path, make, lambda file: _write(levelled(_with_room(make(), room), level).gated(0, .01), file))
+
+
+def music(path, make, loops=False):
+    """In stereo. An MP3 gains about a frame of silence at each end, so a loop is cut short by as much to keep time."""
+    def render(file):
+        signal = levelled(make(), MUSIC)
+        hall = ("channels", 2, "gain", -2, "reverb", 38, 60, 70)
+        if loops:
+            length = (round(len(signal) / MP3_FRAME) - 1) * MP3_FRAME
+            _write(Signal(signal.samples[:length]), file, *hall, "fade", "t", .002, f"{length}s", .03)
+        else:
+            _write(signal, file, "pad", 0, .6, *hall)
+
+    return _asset(path, make, render)
