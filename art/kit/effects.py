@@ -3,7 +3,7 @@ import math
 import random
 
 from .palette import WHITE
-from .shapes import at, blob, cut_out, faded, flat, glow, line, oval, polar, polygon, polyline, radial, spikes
+from .shapes import at, blob, cut_out, faded, flat, glow, line, oval, polar, polygon, polyline, radial
 
 
 def animate(count, draw):
@@ -56,7 +56,8 @@ def flash(t, radius, hue, points=8, turn=0):
 
     def star(share):
         reaches = (.5 if index % 2 else 1 - .11 * (index * 5 % 3) for index in range(2 * points))
-        return polygon(polar(size * share * reach, turn + 9 + index * 180 / points) for index, reach in enumerate(reaches))
+        return polygon(polar(size * share * reach, turn + 9 + index * 180 / points) for index,
+                       reach in enumerate(reaches))
 
     layers = flat(star(1), hue[1]) + flat(star(.76), hue[0]) + flat(star(.48), WHITE)
     hollow = phase(t, .4, 1)
@@ -77,7 +78,8 @@ def scatter(t, radius, draw, count=10, seed=1, fall=0):
 
 def streaks(t, radius, colour, count=10, seed=1, length=14):
     return scatter(t, radius - length, lambda size: flat(
-        polygon([(0, -length * size), (length * size * .17, 0), (0, length * size), (-length * size * .17, 0)]), colour),
+        polygon([(0, -length * size), (length * size * .17, 0), (0, length * size), (-length * size * .17, 0)]),
+        colour),
         count, seed)
 
 

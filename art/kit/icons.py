@@ -103,7 +103,8 @@ def bolt(hue=YELLOW):
 
 
 def flame(hue=ORANGE, core=YELLOW):
-    return (solid("M0 29C-26 29 -28 2 -16 -13Q-14 -4 -9 -3C-12 -16 -4 -26 5 -30C4 -16 24 -10 23 8Q22 29 0 29Z", hue, 3, 4)
+    return (solid("M0 29C-26 29 -28 2 -16 -13Q-14 -4 -9 -3C-12 -16 -4 -26 5 -30C4 -16 24 -10 23 8Q22 29 0 29Z", hue,
+                  3, 4)
             + flat("M0 25C-15 24 -11 9 1 -1C2 8 12 9 11 16Q10 25 0 25Z", core[0]))
 
 

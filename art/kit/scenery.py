@@ -84,8 +84,8 @@ def grass(colour="#24483f"):
 def pumpkin():
     return at(0, -26, glow(0, 0, 64, ORANGE.base, .4) + solid("M-4 -18L-1 -32L9 -30L5 -18Z", GREEN, 2, 3.5)
               + solid("M0 -19C26 -32 38 -6 33 8C30 28 9 29 0 26C-9 29 -30 28 -33 8C-38 -6 -26 -32 0 -19Z", ORANGE, 5, 4)
-              + flat("M-20 1l8 -12l7 12ZM20 1l-8 -12l-7 12ZM-20 8l8 4l5 -3l7 4l7 -4l5 3l8 -4q-5 14 -20 13q-15 1 -20 -13Z",
-                     YELLOW.light))
+              + flat("M-20 1l8 -12l7 12ZM20 1l-8 -12l-7 12ZM-20 8l8 4l5 -3l7 4l7 -4l5 3l8 -4"
+                     "q-5 14 -20 13q-15 1 -20 -13Z", YELLOW.light))
 
 
 def candle(height=30):
@@ -105,7 +105,8 @@ def cobweb(size=90, colour=BONE, opacity=.35):
     spokes = [(math.cos(math.radians(angle)), math.sin(math.radians(angle))) for angle in (0, 30, 60, 90)]
     threads = "".join(f"M0 0L{x * size:.1f} {y * size:.1f}" for x, y in spokes)
     for reach in (size * .3, size * .58, size * .86):
-        threads += "".join(f"M{x * reach:.1f} {y * reach:.1f}Q{(x + nx) * reach * .42:.1f} {(y + ny) * reach * .42:.1f} "
+        sag = reach * .42
+        threads += "".join(f"M{x * reach:.1f} {y * reach:.1f}Q{(x + nx) * sag:.1f} {(y + ny) * sag:.1f} "
                            f"{nx * reach:.1f} {ny * reach:.1f}" for (x, y), (nx, ny) in zip(spokes, spokes[1:]))
     return line(threads, 2, colour, opacity)
 
@@ -125,7 +126,8 @@ def graveyard(w, h, horizon, colours=DUSK, moon_at=None, seed=3):
            + moon(*(moon_at or (w / 2, horizon * .42, 84)))
            + at(w * .2, horizon * .36, night_cloud()) + at(w * .84, horizon * .2, night_cloud(), scale=.7, flip=True)
            + hills(w, horizon - 50, horizon + 30, mix(colours[1], SILHOUETTE, .45), seed=seed)
-           + at(w * .14, horizon - 44, crypt(), scale=.6) + at(w * .84, horizon, dead_tree()) + at(0, horizon, fence(w)))
+           + at(w * .14, horizon - 44, crypt(), scale=.6) + at(w * .84, horizon, dead_tree())
+           + at(0, horizon, fence(w)))
     count = max(2, round(w / 150))
     stones = "".join(at(w * (index + rng.uniform(.2, .8)) / count, horizon + rng.uniform(18, 38), tombstone(index),
                         rng.uniform(-9, 9), rng.uniform(.7, 1.05)) for index in range(count))

@@ -1,5 +1,6 @@
 """The frame of the message popup and the chains that it hangs from."""
-from kit import STEEL, STONE, Hue, at, box, clipped, cord, darker, icons, oval, panel, picture, rivet, scenery, solid, well
+from kit import (STEEL, STONE, Hue, at, box, clipped, cord, darker, icons, oval, panel, picture, rivet, scenery, solid,
+                 well)
 
 FOLDER = "custompopup_img"
 SIZE = 210  # stretched through the 10 x 10 square at its middle, so ornaments keep to the corners
@@ -13,7 +14,8 @@ IRON = darker(STEEL, .3)
 
 
 def corner_plate():
-    return solid("M3 62V32Q3 3 32 3H62V26H40Q26 26 26 40V62Z", IRON, 3, 5) + rivet(50, 14, 4, STEEL) + rivet(14, 50, 4, STEEL)
+    return (solid("M3 62V32Q3 3 32 3H62V26H40Q26 26 26 40V62Z", IRON, 3, 5) + rivet(50, 14, 4, STEEL)
+            + rivet(14, 50, 4, STEEL))
 
 
 def frame():
@@ -34,4 +36,5 @@ def chain(length):
 def assets():
     yield picture(f"{FOLDER}/background.png", SIZE, SIZE, frame())
     width, height = CHAIN_SIZE
-    yield picture(f"{FOLDER}/title_chain.png", width, height, at(20, 0, chain(height)) + at(width - 20, 0, chain(height)))
+    yield picture(f"{FOLDER}/title_chain.png", width, height,
+                  at(20, 0, chain(height)) + at(width - 20, 0, chain(height)))

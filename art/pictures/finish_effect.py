@@ -1,7 +1,8 @@
 """One-row strips that finish scripts fire. A strip's last frame stays on screen, so it is clear."""
-from kit import BLUE, GREEN, ORANGE, PINK, PURPLE, RED, STEEL, STONE, WHITE, YELLOW, at, faded, flat, glow, line, oval, sheet, spikes
-from kit.effects import (animate, crescent, droplets, ease_out, flash, lightning, phase, shockwave, smoke, sparkles, splat,
-                         streaks, swell)
+from kit import (BLUE, GREEN, ORANGE, PINK, PURPLE, RED, STEEL, STONE, WHITE, YELLOW, at, faded, flat, glow, line, oval,
+                 sheet, spikes)
+from kit.effects import (animate, crescent, droplets, ease_out, flash, lightning, phase, shockwave, smoke, sparkles,
+                         splat, streaks, swell)
 
 FOLDER = "finish_effect"
 FRAME = 128
@@ -19,7 +20,8 @@ def slash(t):
 
 
 def impact(t):
-    return flash(phase(t, -.1, .85), 56, YELLOW, 9) + shockwave(t, 58, WHITE, 7) + streaks(t, 63, ORANGE.light, 12, length=9)
+    return (flash(phase(t, -.1, .85), 56, YELLOW, 9) + shockwave(t, 58, WHITE, 7)
+            + streaks(t, 63, ORANGE.light, 12, length=9))
 
 
 def explosion(t):
@@ -48,7 +50,8 @@ def magic(t):
 
 def goo(t):
     size = 16 + 30 * ease_out(t)
-    puddle = flat(splat(size), GREEN.shade) + flat(splat(size * .84), GREEN.base) + flat(splat(size * .36, 5), GREEN.light)
+    puddle = (flat(splat(size), GREEN.shade) + flat(splat(size * .84), GREEN.base)
+              + flat(splat(size * .36, 5), GREEN.light))
     return faded(puddle, 2.6 * (1 - t)) + droplets(t, 56, GREEN.base, 11, size=5, fall=7)
 
 

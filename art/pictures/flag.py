@@ -2,8 +2,8 @@
 import base64
 from pathlib import Path
 
-from kit import (BLUE, GREEN, INK, ORANGE, PURPLE, RED, TEAL, WHITE, YELLOW, at, box, clipped, flat, gradient, icons, label, line,
-                 oval, picture, rect, spikes)
+from kit import (BLUE, GREEN, INK, ORANGE, PURPLE, RED, TEAL, WHITE, YELLOW, at, box, clipped, flat, gradient, label,
+                 line, picture, rect, spikes)
 
 FOLDER = "flag"
 SOURCES = Path("/usr/share/iso-flags-svg/country-4x3")

@@ -1,7 +1,7 @@
 """The sheets that play on the board when blocks pop and when an item block is made or used."""
 from kit import ORANGE, PINK, RED, TEAL, WHITE, YELLOW, Hue, centred, faded, glow, line, oval, radial, sheet
-from kit.effects import (animate, droplets, flash, phase, scatter, shockwave, smoke, sparkle, sparkles, streaks, sunburst,
-                         swell)
+from kit.effects import (animate, droplets, flash, phase, scatter, shockwave, smoke, sparkle, sparkles, streaks,
+                         sunburst, swell)
 
 FOLDER = "gameBlock"
 COLUMNS = 4
@@ -28,8 +28,10 @@ def blast(t):
 def gathering(t, level):
     """Light drawn in from all over the board; shown greatly enlarged, so its pieces are tiny."""
     hue = LEVEL_HUES[level]
-    motes = scatter(1 - t, 30 + 4 * level, lambda _: glow(0, 0, 3, hue.base, .9) + sparkle(0, 0, 2, WHITE), 5 + 3 * level)
-    return faded(motes + line(oval(0, 0, 3 + 24 * (1 - t) ** 1.5), .9, hue.light, .7), 4 * t) + glow(0, 0, 12 * t, WHITE, .9)
+    motes = scatter(1 - t, 30 + 4 * level, lambda _: glow(0, 0, 3, hue.base, .9) + sparkle(0, 0, 2, WHITE),
+                    5 + 3 * level)
+    return (faded(motes + line(oval(0, 0, 3 + 24 * (1 - t) ** 1.5), .9, hue.light, .7), 4 * t)
+            + glow(0, 0, 12 * t, WHITE, .9))
 
 
 def arrival(t, level):

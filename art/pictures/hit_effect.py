@@ -1,5 +1,6 @@
 """What a blow leaves on a fighter. The sheets are shown six times their size, and the pale ones are tinted."""
-from kit import (BLUE, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, Hue, at, centred, faded, flat, polar, polygon, sheet, solid)
+from kit import (BLUE, ORANGE, PINK, PURPLE, RED, WHITE, YELLOW, Hue, at, centred, faded, flat, polar, polygon, sheet,
+                 solid)
 from kit.effects import animate, crescent, droplets, ease_out, flash, phase, shockwave, splat, streaks
 
 FOLDER = "hit_effect"
@@ -19,7 +20,8 @@ def slash(t):
 
 
 def splash(t):
-    return faded(flat(splat(7 + 13 * ease_out(t), 8, 3), TINTABLE.base), 2.2 * (1 - t)) + droplets(t, 33, WHITE, 9, 2, 2.6, 7)
+    return (faded(flat(splat(7 + 13 * ease_out(t), 8, 3), TINTABLE.base), 2.2 * (1 - t))
+            + droplets(t, 33, WHITE, 9, 2, 2.6, 7))
 
 
 def spray(t):
@@ -34,7 +36,8 @@ def badge(radius, outer, inner, points):
         corners = (polar(reach, 8 + index * 180 / points) for index, reach in enumerate(reaches))
         return polygon((x, y * .8) for x, y in corners)
 
-    return solid(burst(radius), outer, 4, 4) + flat(burst(radius * .64), inner.base) + flat(burst(radius * .36), inner.shade)
+    return (solid(burst(radius), outer, 4, 4) + flat(burst(radius * .64), inner.base)
+            + flat(burst(radius * .36), inner.shade))
 
 
 def assets():

@@ -22,7 +22,8 @@ def heal(t):
     plus = "".join(line("M-18 0H18M0 -18V18", width, colour) for width, colour in ((22, GREEN.base), (12, WHITE)))
     for index in range(9):
         life = phase(t, index * .055, index * .055 + .55)
-        crosses.append(at(rng.uniform(-28, 28), rng.uniform(24, 44) - 66 * life, plus, scale=rng.uniform(.17, .3) * swell(life) + .001))
+        crosses.append(at(rng.uniform(-28, 28), rng.uniform(24, 44) - 66 * life, plus,
+                          scale=rng.uniform(.17, .3) * swell(life) + .001))
     rings = "".join(line(oval(0, 44 - 84 * life, 32, 7), 2, GREEN.light, swell(life))
                     for life in (phase(t, start, start + .6) for start in (0, .2, .4)))
     return at(0, 0, glow(0, 0, 44, GREEN.base, .55 * swell(t)), scale=(1, 1.4)) + rings + "".join(crosses)
@@ -82,7 +83,8 @@ def thunderbolt(frame):
 
 def board_lightning(frame):
     rng = random.Random(frame)
-    across = "".join(lightning((-124, y + rng.uniform(-26, 26)), (124, y + rng.uniform(-26, 26)), hue, frame * 3 + y, 2, 15, 11)
+    across = "".join(lightning((-124, y + rng.uniform(-26, 26)), (124, y + rng.uniform(-26, 26)), hue, frame * 3 + y,
+                               2, 15, 11)
                      for y, hue in ((-84, YELLOW), (-8, BLUE), (70, YELLOW)))
     x = rng.uniform(-90, 90)
     return across + lightning((x, -122), (-x * .6, 108), PURPLE, frame, 1.6, 14, 10)
@@ -90,7 +92,8 @@ def board_lightning(frame):
 
 def cloud_bank(seed):
     rng = random.Random(seed)
-    balls = sorted((rng.uniform(-20, 20) * swell((index + 1) / 15), -104 + 16 * index, 19 + 22 * swell((index + .5) / 14))
+    balls = sorted((rng.uniform(-20, 20) * swell((index + 1) / 15), -104 + 16 * index,
+                    19 + 22 * swell((index + .5) / 14))
                    for index in range(14))
     outline = "".join(oval(x, y, radius) for y, x, radius in balls)
     curls = "".join(line(f"M{x - radius * .5:.0f} {y - radius * .2:.0f}q{radius * .3:.0f} {-radius * .5:.0f} "
@@ -101,8 +104,10 @@ def cloud_bank(seed):
 def ice_cube(frame):
     """Frames 0 to 6 freeze the block from below; 7 to 12 are the glint that loops."""
     cube = box(-48, -48, 96, 96, 13)
-    body = (gradient(cube, (0, WHITE, .7), (.5, ICE.base, .45), (1, BLUE.base, .7)) + line(box(-39, -39, 78, 78, 8), 2, WHITE, .6)
-            + flat("M-46 -36q0 -10 10 -10h72q10 0 10 10v8l-8 12l-6 -16l-12 8l-10 -9l-14 14l-8 -13l-14 5l-10 12Z", WHITE, .9)
+    body = (gradient(cube, (0, WHITE, .7), (.5, ICE.base, .45), (1, BLUE.base, .7))
+            + line(box(-39, -39, 78, 78, 8), 2, WHITE, .6)
+            + flat("M-46 -36q0 -10 10 -10h72q10 0 10 10v8l-8 12l-6 -16l-12 8l-10 -9l-14 14l-8 -13l-14 5l-10 12Z",
+                   WHITE, .9)
             + line("M46 14L28 22L22 38M28 22L16 16M-46 26l14 6l3 13", 2, WHITE) + line(cube, 4, BLUE.shade))
     if frame >= 7:
         t = (frame - 6.5) / 6
@@ -125,7 +130,8 @@ def corona(t):
 
     embers = "".join(flat(oval(x, -8 - 40 * life, 2 * (1 - life)), YELLOW.light)
                      for x, life in ((-14, t), (4, (t + .33) % 1), (16, (t + .66) % 1)))
-    flames = glow(0, 12, 38, ORANGE.base, .6) + tongues(1, RED.base) + tongues(.82, ORANGE.base) + tongues(.62, YELLOW.light)
+    flames = (glow(0, 12, 38, ORANGE.base, .6) + tongues(1, RED.base) + tongues(.82, ORANGE.base)
+              + tongues(.62, YELLOW.light))
     return cut_out(oval(0, 21, 20.5, 22), faded(flames, .92)) + embers
 
 
@@ -155,7 +161,8 @@ def assets():
     for name, side, columns, frames in fighter_sheets():
         yield sheet(f"{FOLDER}/{name}.png", side, side, columns, frames)
     yield sheet(f"{FOLDER}/electric_fx.png", 256, 256, 3, map(board_lightning, range(6)))
-    yield picture(f"{FOLDER}/electric_dim.png", 180, 180, radial(box(0, 0, 180, 180), (0, PURPLE.shade, .5), (1, PIT, .75)))
+    yield picture(f"{FOLDER}/electric_dim.png", 180, 180,
+                  radial(box(0, 0, 180, 180), (0, PURPLE.shade, .5), (1, PIT, .75)))
     yield sheet(f"{FOLDER}/ice_fx_new.png", 102, 102, 10, map(ice_cube, range(13)))
     for number in range(1, 6):
         yield centred(f"{FOLDER}/smoke_fx_0{number}.png", 264, 132, cloud_bank(number))

@@ -4,8 +4,8 @@ import plistlib
 import posixpath
 from dataclasses import dataclass
 
-from kit import (BLUE, GREEN, ICE, ORANGE, PINK, PURPLE, RED, STEEL, STONE, WHITE, WOOD, YELLOW, Hue, at, binary_file, box,
-                 centred, effects, flat, glow, icons, scenery, solid)
+from kit import (BLUE, GREEN, ICE, ORANGE, PINK, PURPLE, RED, STEEL, STONE, WHITE, WOOD, YELLOW, Hue, at, binary_file,
+                 box, centred, effects, flat, glow, icons, scenery, solid)
 from kit.palette import channels
 
 FOLDER = "particles"
@@ -17,7 +17,8 @@ TINTABLE = Hue(WHITE, "#e2e2e2", "#a9a9a9")
 TEXTURES = {
     "glow": lambda: glow(0, 0, 31, WHITE, 1, .25),
     "spark": lambda: glow(0, 0, 22, WHITE, .7) + effects.sparkle(0, 0, 31),
-    "puff": lambda: solid("M-16 22C-36 20 -34 -6 -21 -8C-24 -30 6 -34 12 -18C34 -22 38 18 16 21Q0 32 -16 22Z", TINTABLE, 5, 0),
+    "puff": lambda: solid("M-16 22C-36 20 -34 -6 -21 -8C-24 -30 6 -34 12 -18C34 -22 38 18 16 21Q0 32 -16 22Z",
+                          TINTABLE, 5, 0),
     "drop": lambda: solid("M0 -27C10 -10 20 0 20 10A20 19 0 0 1 -20 10C-20 0 -10 -10 0 -27Z", TINTABLE, 5, 4),
     "clod": lambda: solid("M-24 -6L-10 -23L16 -19L26 4L10 23L-17 18Z", TINTABLE, 6, 5),
     "shard": lambda: solid("M0 -29L14 -4L0 29L-14 -4Z", ICE, 4, 3),
@@ -64,10 +65,12 @@ class Emitter:
             "rotationEnd": 0, "rotationEndVariance": self.spin,
             "radialAcceleration": 0, "radialAccelVariance": 0,
             "tangentialAcceleration": self.swirl, "tangentialAccelVariance": 0,
-            "blendFuncSource": GL_SRC_ALPHA, "blendFuncDestination": GL_ONE if self.luminous else GL_ONE_MINUS_SRC_ALPHA,
+            "blendFuncSource": GL_SRC_ALPHA,
+            "blendFuncDestination": GL_ONE if self.luminous else GL_ONE_MINUS_SRC_ALPHA,
             "textureFileName": posixpath.join(texture_folder, f"{self.texture}.png"),
         }
-        for moment, colour, alpha in (("start", self.colours[0], 1), ("finish", self.colours[1], 0 if self.fades else 1)):
+        for moment, colour, alpha in (("start", self.colours[0], 1),
+                                      ("finish", self.colours[1], 0 if self.fades else 1)):
             for channel, value in zip(("Red", "Green", "Blue"), channels(colour)):
                 settings[f"{moment}Color{channel}"] = round(value / 255, 3)
                 settings[f"{moment}ColorVariance{channel}"] = self.colour_variance
@@ -94,13 +97,16 @@ EMITTERS = {
     "finish_sparks": SPARKS,
     "finish_blood": Emitter("drop", 200, .18, speed=(400, 180), angle=(90, 75), size=(30, 8), gravity=1100, spin=60,
                             colours=(GREEN.base, GREEN.shade), fades=False),
-    "finish_fire": Emitter("glow", 110, .8, speed=(210, 80), angle=(90, 16), size=(110, 24), gravity=-160, spread=(55, 24),
+    "finish_fire": Emitter("glow", 110, .8, speed=(210, 80), angle=(90, 16), size=(110, 24), gravity=-160,
+                           spread=(55, 24),
                            colours=(ORANGE.base, RED.shade), luminous=True),
     "finish_smoke": Emitter("puff", 50, .4, life=(1, .3), speed=(110, 60), size=(70, 140), gravity=-90, spread=(40, 30),
                             colours=(STONE.light, STONE.shade), spin=90),
-    "finish_stars": Emitter("star", 110, life=(.9, .2), speed=(340, 120), size=(46, 6), gravity=420, spin=420, fades=False),
+    "finish_stars": Emitter("star", 110, life=(.9, .2), speed=(340, 120), size=(46, 6), gravity=420, spin=420,
+                            fades=False),
     "finish_ice": Emitter("shard", 220, speed=(420, 160), size=(48, 8), gravity=800, spin=500, fades=False),
-    "finish_electric": Emitter("bolt", 50, .6, life=(.25, .1), speed=(260, 120), size=(56, 30), spread=(60, 110), spin=180),
+    "finish_electric": Emitter("bolt", 50, .6, life=(.25, .1), speed=(260, 120), size=(56, 30), spread=(60, 110),
+                               spin=180),
     "finish_bats": Emitter("bat", 36, .5, life=(1.2, .3), speed=(330, 120), angle=(90, 70), size=(56, 84), gravity=-120,
                            spread=(40, 40), spin=25),
     "finish_bones": Emitter("bone", 100, life=(1.1, .2), speed=(520, 160), angle=(90, 55), size=(58, 30), gravity=1200,

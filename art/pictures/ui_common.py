@@ -1,10 +1,9 @@
 """Buttons, currencies, tabs, spinners and the iris that every screen shares."""
 import math
 
-from kit import (BLUE, BONE, GREEN, GREY, INK, ORANGE, PALE, PIT, PURPLE, RED, SLATE, STONE, TEAL, WHITE, YELLOW, at, box,
-                 button, button_pair, centred, clipped, cord, cut_out, darker, effects, flat, frame_grid, glow, icons, label,
-                 line, localized, mirrored, oval, picture, pill, polar, rect, round_button, scenery, solid, spikes,
-                 text_width)
+from kit import (BLUE, GREEN, GREY, ORANGE, PALE, PIT, PURPLE, RED, STONE, TEAL, WHITE, YELLOW, at, box, button,
+                 button_pair, centred, clipped, cord, cut_out, darker, effects, flat, frame_grid, icons, label, line,
+                 localized, mirrored, oval, picture, pill, polar, rect, round_button, scenery, solid, text_width)
 
 FOLDER = "ui_common"
 PREFIX = f"{FOLDER}/common_ui"
@@ -45,7 +44,8 @@ def tab(hue, top):
 
 
 def coin_pile():
-    edge = solid("M-22 -4v8a22 9 0 0 0 44 0v-8Z", darker(YELLOW, .12), 2, 3.5) + solid(oval(0, -4, 22, 9), YELLOW, 2, 3.5)
+    edge = (solid("M-22 -4v8a22 9 0 0 0 44 0v-8Z", darker(YELLOW, .12), 2, 3.5)
+            + solid(oval(0, -4, 22, 9), YELLOW, 2, 3.5))
     stacks = "".join(at(x + level % 2 * 2, bottom - 10 * level, edge)
                      for x, bottom, count in ((-6, 10, 5), (-21, 29, 3)) for level in range(count))
     return stacks + at(16, 15, icons.coin(), 10, .92) + effects.sparkle(30, -27, 11)

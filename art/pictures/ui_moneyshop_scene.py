@@ -1,6 +1,6 @@
 """The digit pictures that amounts are written with, and the price plates and buttons of a shop row."""
-from kit import (BLUE, GREEN, WHITE, YELLOW, Hue, at, button, button_pair, centred, frame_grid, headline, icons, localized,
-                 picture, pill)
+from kit import (BLUE, GREEN, WHITE, YELLOW, Hue, at, button, button_pair, centred, frame_grid, headline, icons,
+                 localized, picture, pill)
 
 FOLDER = "ui_moneyshop_scene"
 DIGITS = "0123456789"

@@ -26,7 +26,8 @@ def heavy_cut(pitch, seed):
 
 
 def stab(pitch, seed):
-    return whoosh((2500, 7000 * pitch), .06, .6, seed) + (squelch(950 * pitch, .13, seed) + knock(520 * pitch, .06)).after(.04)
+    return (whoosh((2500, 7000 * pitch), .06, .6, seed)
+            + (squelch(950 * pitch, .13, seed) + knock(520 * pitch, .06)).after(.04))
 
 
 def energy_blade(pitch, seed):
@@ -45,7 +46,8 @@ def chainsaw(pitch, seed):
 
 # Name: (signal from a pitch and a seed, takes, extension).
 WEAPONS = {
-    "hit": (blunt_hit, 3, "mp3"), "glove": (punch, 3, "mp3"), "slash": (cut, 2, "mp3"), "big_slash": (heavy_cut, 3, "mp3"),
+    "hit": (blunt_hit, 3, "mp3"), "glove": (punch, 3, "mp3"), "slash": (cut, 2, "mp3"),
+    "big_slash": (heavy_cut, 3, "mp3"),
     "sting": (stab, 2, "mp3"), "lightsaber": (energy_blade, 3, "mp3"), "magicstick": (spell, 2, "mp3"),
     "saw": (chainsaw, 2, "wav"),
 }
@@ -62,7 +64,8 @@ FINISH_SOUNDS = {
     "slash": (LOUD, lambda: heavy_cut(1.45, 8) + clink(2500, .7) * .3),
     "zap": (LOUD, lambda: zap(.6, 170, 4) + boom(.6, 7000) * .5),
     "magic": (NORMAL, lambda: run(bell, "C5 D5 E5 F#5 G#5 A#5 C6 D6", .05) + twinkle(.6, 8, 5).after(.3)),
-    "crunch": (LOUD, lambda: rubble(.16, 9, 1700) + rattle(.2, 5, 600, knock) * .6 + squelch(520, .25) + thump(90) * .6),
+    "crunch": (LOUD,
+               lambda: rubble(.16, 9, 1700) + rattle(.2, 5, 600, knock) * .6 + squelch(520, .25) + thump(90) * .6),
     "scream": (NORMAL, lambda: voice("a", (380, 620, 560, 470, 260), .95, .35, (9, .04))),
     "charge": (NORMAL, lambda: saw((70, 620), 1, (17, .05)).lowpass((300, 4200), 4).swelling(.9)),
     "laugh": (NORMAL, lambda: in_turn(.17, (voice("a", (pitch * 1.12, pitch * .88), .3 if pitch < 130 else .13, .5)

@@ -39,10 +39,10 @@ def battle(tempo, transpose, singer):
     song = Song(tempo, transpose=transpose)
     asking, answering, chorus = "Em Em C D Em Em C B", "Em Em C D Am C B7 Em", "Am Am Em Em C D B B7"
     for bar, chords in ((0, asking), (8, answering), (16, chorus), (24, answering)):
-        song.backing(bar, driving_bass, chords, "0 0 3 0 0 3 0 3", 2, .3)
+        song.backing(bar, driving_bass, chords, "0 0 3 0 0 3 0 3", 2, .24)
         song.backing(bar, guitar, chords, "0 - - 0 - - 0 -", 3 if bar == 16 else 2, .17)
         song.drums(bar, "kc h sh h kh kh sh h |" + "kh h sh h kh kh sh h |" * 6 + "ks s t s kt t ks . |", .5)
-    song.melody(0, singer, BATTLE_RIFF + BATTLE_QUESTION + BATTLE_RIFF + BATTLE_ANSWER, .26, octave=-1)
+    song.melody(0, singer, BATTLE_RIFF + BATTLE_QUESTION + BATTLE_RIFF + BATTLE_ANSWER, .34, octave=-1)
     song.backing(8, harpsichord, answering, "3 2 1 2 3 2 1 2", 4, .1)
     song.melody(16, theremin, BATTLE_CHORUS, .2)
     song.melody(16, brass, BATTLE_CHORUS, .2, octave=-1)
@@ -59,7 +59,8 @@ def finish_input():
     song.backing(0, driving_bass, chords, "0 0 . 0 0 . 0 .", 2, .32)
     song.backing(0, harpsichord, chords, "0 2 3 2 0 2 3 2", 4, .2)
     song.backing(2, organ, "F F F#m Gm G#m B", "012 - - - - - - -", 4, .08)
-    song.drums(0, "kc k w . k k w . |" + "k k w . k k w . |" * 5 + "k s k s k s k s | ks s ks s ks s ks s | kc . . . . . . .", .5)
+    song.drums(0, "kc k w . k k w . |" + "k k w . k k w . |" * 5
+               + "k s k s k s k s | ks s ks s ks s ks s | kc . . . . . . .", .5)
     song.melody(0, church_bell, "E4 - - - - - - - | - - - - - - - -", .4)
     return song.signal
 

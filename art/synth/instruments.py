@@ -11,7 +11,8 @@ def bell(pitch, length):
 
 
 def church_bell(pitch, length):
-    return partials(pitch, length, ((.5, .4, 1), (1, .6, .9), (1.19, .4, .7), (1.5, .2, .5), (2, .4, .5), (2.74, .2, .3)))
+    return partials(pitch, length,
+                    ((.5, .4, 1), (1, .6, .9), (1.19, .4, .7), (1.5, .2, .5), (2, .4, .5), (2.74, .2, .3)))
 
 
 def harpsichord(pitch, length):
@@ -25,7 +26,8 @@ def organ(pitch, length):
 
 def theremin(pitch, length):
     slide = (pitch * .95,) + (pitch,) * 7
-    return (sine(slide, length + .04, (5.8, .014)) * .7 + triangle(slide, length + .04, (5.8, .014)) * .3).gated(.05, .09)
+    return (sine(slide, length + .04, (5.8, .014)) * .7 + triangle(slide, length + .04, (5.8, .014)) * .3).gated(.05,
+                                                                                                                 .09)
 
 
 def lead(pitch, length):

@@ -1,6 +1,6 @@
 """Plays written parts into one signal.
 
-A part is a text of steps, two to a beat: a note ("A4"), "-" to hold it, "." for a rest. Bar lines ("|") are for the eye.
+A part is a text of steps, two to a beat: a note ("A4"), "-" to hold it, "." for a rest. A "|" is only for the eye.
 """
 from functools import cache
 
