@@ -56,8 +56,8 @@ def flash(t, radius, hue, points=8, turn=0):
 
     def star(share):
         reaches = (.5 if index % 2 else 1 - .11 * (index * 5 % 3) for index in range(2 * points))
-        return polygon(polar(size * share * reach, turn + 9 + index * 180 / points) for index,
-                       reach in enumerate(reaches))
+        return polygon(polar(size * share * reach, turn + 9 + index * 180 / points)
+                       for index, reach in enumerate(reaches))
 
     layers = flat(star(1), hue[1]) + flat(star(.76), hue[0]) + flat(star(.48), WHITE)
     hollow = phase(t, .4, 1)

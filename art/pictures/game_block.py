@@ -52,7 +52,7 @@ def imp(hue, mood):
 def brute(hue, mood):
     hair = "M-39 -22v-4q0 -14 15 -14h48q15 0 15 14v4l-12 -5l-10 6l-10 -6l-12 6l-11 -6l-11 6Z"
     return (mirrored(inked(box(36, 14, 10, 13, 2), STEEL.base, 3.5)) + solid(box(-39, -40, 78, 82, 15), hue)
-            + flat(hair, INK) + line("M-24 -33h14M-2 -33h6", 3, PURPLE.shade)
+            + inked(hair, GREEN.shade) + line("M-26 -33h14M-4 -33h6", 3, GREEN.base)
             + monster_eye(-15, 0, 13, mood, (2, 1)) + monster_eye(18, 2, 9, mood, (-1, 0))
             + mouth(25, mood, line("M-20 25H20M-11 20v10M0 20v10M11 20v10", 3.5)))
 

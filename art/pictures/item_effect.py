@@ -125,7 +125,7 @@ def corona(t):
             beat = 2 * math.pi * (t + index * .37)
             tip_x, tip_y = x * 1.15 + 4 * math.sin(beat), 18 - (height + 6 * math.cos(beat)) * scale
             shapes += (f"M{x - 9 * scale} 20Q{x - 11 * scale} {tip_y / 2 + 8:.1f} {tip_x:.1f} {tip_y:.1f}"
-                       f"Q{x + 11 * scale} {tip_y / 2 + 8:.1f} {x + 9 * scale} 20Z")
+                       f"Q{x + 11 * scale} {tip_y / 2 + 8:.1f} {x + 9 * scale} 20Q{x * .7} 38 {x * .4} 38Z")
         return flat(shapes, colour)
 
     embers = "".join(flat(oval(x, -8 - 40 * life, 2 * (1 - life)), YELLOW.light)

@@ -38,9 +38,8 @@ def victory_fanfare():
 
 
 def sad_trombone():
-    last = saw((hertz("G3"), hertz("G3"), hertz("F#3")), 1.1, (6, .025)).lowpass((500, 1500, 900, 400), 3).gated(.03,
-                                                                                                                 .4)
-    return run(brass, "Bb3 A3 Ab3", .36, .32) + last.after(1.08) * .8
+    last = saw((hertz("G3"), hertz("G3"), hertz("F#3")), 1.1, (6, .025)).lowpass((500, 1500, 900, 400), 3)
+    return run(brass, "Bb3 A3 Ab3", .36, .32) + last.gated(.03, .4).after(1.08) * .8
 
 
 def freezing():
