@@ -12,6 +12,9 @@ namespace server {
 
 inline constexpr int kDefaultPort = 18730;
 inline constexpr int kDefaultRelayPort = 18731;
+/// What the relay and the desktop game call the application unless they are told otherwise. Not a secret.
+inline constexpr const char* kDefaultAppId = "6c1f0b52-9d3e-4a77-b1c8-5e20d4a9f613";
+inline constexpr const char* kDefaultAppVersion = "1.0";
 inline constexpr const char* kLoopback = "127.0.0.1";
 
 /// What a client that is not the newest version is told at login.

@@ -31,9 +31,8 @@ public:
         const std::string port = colon == std::string::npos ? "" : address.substr(colon + 1);
         resolver_.async_resolve(address.substr(0, colon), port, [this](std::error_code error, const auto& found) {
             if (error) return end();
-            asio::async_connect(socket_, found, [this](std::error_code failed, const tcp::endpoint&) {
-                failed ? end() : open();
-            });
+            asio::async_connect(socket_, found,
+                                [this](std::error_code failed, const tcp::endpoint&) { failed ? end() : open(); });
         });
         timer_.expires_after(kConnectLimit);
         timer_.async_wait([this](std::error_code cancelled) {

@@ -42,8 +42,8 @@ public:
 
 private:
     void listen() try {
-        acceptor_ = tcp::acceptor(context_, {asio::ip::make_address(options_.bindAddress),
-                                             static_cast<asio::ip::port_type>(options_.port)});
+        acceptor_ = tcp::acceptor(
+            context_, {asio::ip::make_address(options_.bindAddress), static_cast<asio::ip::port_type>(options_.port)});
         endpoint_ = acceptor_.local_endpoint();
     } catch (const std::system_error& error) {
         const std::string reason = fmt::format("the relay cannot listen on {}:{}: {}", options_.bindAddress,

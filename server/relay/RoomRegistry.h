@@ -55,7 +55,8 @@ private:
     static bool handle(Client& /*client*/, const auto& /*notForTheRelay*/) { return false; }
 
     /// The room that the request leads to, made if need be, or why there is none.
-    std::variant<HostedRoom*, realtime::ErrorCode> roomFor(const Client& client, const realtime::wire::EnterRoom& request);
+    std::variant<HostedRoom*, realtime::ErrorCode> roomFor(const Client& client,
+                                                           const realtime::wire::EnterRoom& request);
     HostedRoom* createRoom(const Client& creator, const realtime::wire::EnterRoom& request);
     void tellOthers(const Client& client, const realtime::wire::Message& message) const;
 

@@ -6,6 +6,7 @@
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Timeline.h"
 
@@ -220,7 +221,12 @@ void Node::cleanup() {
 }
 
 void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
-    if (visible_) visitContents(renderer, parentToWorld * toParent());
+    if (!visible_) return;
+    const Transform world = parentToWorld * toParent();
+    const bool clips = clipsChildren();
+    if (clips) renderer.pushClipRect(world.apply(Rect{{}, contentSize_}));
+    visitContents(renderer, world);
+    if (clips) renderer.popClipRect();
 }
 
 void Node::visitContents(Renderer& renderer, const Transform& toWorld) {

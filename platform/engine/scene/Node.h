@@ -162,7 +162,7 @@ public:
     /// Cancels the actions and timers of this node and of all below it.
     void cleanup();
 
-    /// Draws the node and its children. Overridden by nodes that clip.
+    /// Draws the node and its children. Overridden by nodes that clip to a stencil.
     virtual void visit(Renderer& renderer, const Transform& parentToWorld);
     virtual NodeDescription describe() const { return {}; }
     /// Whether the children are cut off at this node's own rectangle, for touches as for drawing.

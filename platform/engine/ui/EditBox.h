@@ -41,7 +41,7 @@ public:
     bool onTouchBegan(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onExit() override;
-    void visit(Renderer& renderer, const Transform& parentToWorld) override;
+    bool clipsChildren() const override { return true; }
     NodeDescription describe() const override { return {.text = text_, .button = isTouchEnabled()}; }
 
 private:

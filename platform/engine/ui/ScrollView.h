@@ -38,7 +38,6 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
     void update(float seconds) override;
-    void visit(Renderer& renderer, const Transform& parentToWorld) override;
     bool clipsChildren() const override { return true; }
 
 protected:
