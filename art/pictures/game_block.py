@@ -67,12 +67,11 @@ def ghost(hue, mood):
 
 def pumpkin(hue, mood):
     carved = shut_eye(17, -4, 11, mood) or flat("M28 3l-11 -17l-10 17Z", INK)
-    pupils = {Mood.FALLING: flat(oval(17, -1, 3), hue.light), Mood.TOUCHED: flat(oval(17, -3, 3.5), WHITE)}.get(mood,
-                                                                                                                "")
+    pupils = {Mood.FALLING: flat(oval(17, -1, 3), hue.light), Mood.TOUCHED: flat(oval(17, -3, 3.5), WHITE)}
     grin = flat("M-27 13l11 5l6 -4l10 6l10 -6l6 4l11 -5q-6 21 -27 19q-21 2 -27 -19Z", INK)
     return (solid("M-6 -28L-2 -45L11 -42L6 -28Z", GREEN, 2, 4)
             + solid("M0 -27C34 -44 50 -10 44 12C40 42 12 44 0 40C-12 44 -40 42 -44 12C-50 -10 -34 -44 0 -27Z", hue)
-            + mirrored(line("M9 -25q8 2 12 7M35 -6q3 9 0 18", 2.5, hue.shade) + carved + pupils)
+            + mirrored(line("M9 -25q8 2 12 7M35 -6q3 9 0 18", 2.5, hue.shade) + carved + pupils.get(mood, ""))
             + mouth(22, mood, grin))
 
 

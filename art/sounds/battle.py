@@ -46,6 +46,11 @@ def freezing():
     return rubble(.55, 22, 5200) * .6 + run(bell, "B6 F#6 E6 B5", .07) * .6 + whoosh((7000, 2500), .7, .2) * .6
 
 
+def force_field():
+    hum = saw((110, 220, 220), .7) + saw((165, 331, 331), .7)
+    return hum.lowpass((300, 2800, 900), 4).swelling(.3)
+
+
 def hiss(pitches, seed):
     return thump(90, .15) * .5 + noise(.75, seed).bandpass(pitches, .9).swelling(.08) * 2
 
@@ -99,9 +104,7 @@ SOUNDS = {
     "sound/game/finish/game_finish_input_fail.mp3": (
         NORMAL, lambda: (saw(139, .36) + saw(147, .36)).lowpass(1700).gated(.005, .06)),
     "sounds/pop_fail.mp3": (QUIET, lambda: triangle((330, 150), .2, (18, .06)).struck(2.5)),
-    "sounds/item_shield.wav": (
-        NORMAL, lambda: (saw((110, 220, 220), .7) + saw((165, 331, 331), .7)).lowpass((300, 2800, 900),
-                                                                                      4).swelling(.3)),
+    "sounds/item_shield.wav": (NORMAL, force_field),
     "sounds/shield_success.mp3": (NORMAL, lambda: clink(540, .55) + knock(260) * .7),
 }
 

@@ -26,8 +26,8 @@ def organ(pitch, length):
 
 def theremin(pitch, length):
     slide = (pitch * .95,) + (pitch,) * 7
-    return (sine(slide, length + .04, (5.8, .014)) * .7 + triangle(slide, length + .04, (5.8, .014)) * .3).gated(.05,
-                                                                                                                 .09)
+    tone = sine(slide, length + .04, (5.8, .014)) * .7 + triangle(slide, length + .04, (5.8, .014)) * .3
+    return tone.gated(.05, .09)
 
 
 def lead(pitch, length):
