@@ -1,4 +1,4 @@
-#include "GameServer.h"
+#include "Backend.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -17,7 +17,7 @@ std::filesystem::path defaultDataFolder() {
     return std::filesystem::path(home ? home : ".") / ".local/share/quibblecrest-server";
 }
 
-void addFlags(CLI::App& app, server::ServerOptions& options) {
+void addFlags(CLI::App& app, server::ServerOptions& options, int& relayPort) {
     constexpr int kHighestPort = 65535;
     const std::map<std::string, server::UpdatePolicy> policies{{"optional", server::UpdatePolicy::Optional},
                                                                {"forced", server::UpdatePolicy::Forced}};
@@ -27,6 +27,9 @@ void addFlags(CLI::App& app, server::ServerOptions& options) {
     app.add_option("--bind", options.bindAddress, "The address to listen on; 0.0.0.0 lets other machines in")
         ->capture_default_str();
     app.add_option("--port", options.port, "The HTTP port; 0 takes a free one")
+        ->check(CLI::Range(0, kHighestPort))
+        ->capture_default_str();
+    app.add_option("--relay-port", relayPort, "The port of the room relay; 0 takes a free one")
         ->check(CLI::Range(0, kHighestPort))
         ->capture_default_str();
     app.add_option("--seed", options.seed, "Makes chests, drops and computer opponents repeatable");
@@ -57,14 +60,16 @@ int main(int argc, char** argv) {
     options.assetsFolder = QUIBBLECREST_ASSETS_DIR;
     options.log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
 
-    CLI::App app("The game server of Quibblecrest");
-    addFlags(app, options);
+    int relayPort = server::kDefaultRelayPort;
+
+    CLI::App app("The game server and room relay of Quibblecrest");
+    addFlags(app, options, relayPort);
     CLI11_PARSE(app, argc, argv);
 
     const sigset_t stopSignals = blockStopSignals();
     try {
-        const server::GameServer gameServer(options);
-        fmt::print("Game server: {}\n", gameServer.baseUrl());
+        const server::Backend backend(options, relayPort);
+        fmt::print("Game server: {}\nRelay: {}\n", backend.gameServer().baseUrl(), backend.relay().address());
         std::fflush(stdout);
         int received = 0;
         sigwait(&stopSignals, &received);
