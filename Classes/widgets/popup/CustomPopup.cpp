@@ -4,6 +4,7 @@
 
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
+#include "shop/ShopItem.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/popup/PopupFrame.h"
 
@@ -144,7 +145,7 @@ void CustomPopup::onClickPositive() {
     if (!delegate_ || !sellsProduct_) {
         report(&CustomPopupDelegate::onClickPositiveButton);
     } else if (product_) {
-        NotificationCenter::get().post(kBuyCash, std::to_string(productSeq_));
+        NotificationCenter::get().post(kBuyCash, std::to_string(product_->getProductSeq()));
     }
 }
 

@@ -7,7 +7,6 @@
 
 class AvatarParts;
 class CustomPopup;
-class PackageOfferPanel;
 class ShopItem;
 
 enum class CustomPopupKind {
@@ -124,8 +123,7 @@ private:
     std::string positiveCaption_;
     std::string negativeCaption_;
     engine::Ref<ShopItem> product_;
-    engine::Weak<PackageOfferPanel> offer_;
-    int productSeq_ = 0;
+    engine::Weak<engine::Layer> offerMenu_;
     bool sellsProduct_ = false;
     bool noBackdrop_ = false;
     bool complete_ = false;

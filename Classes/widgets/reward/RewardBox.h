@@ -19,7 +19,7 @@ public:
     struct RewardInfo {
         RewardInfoKind kind = RewardInfoKind::Gold;
         /// The player's own inventory part; null for a currency.
-        engine::Ref<AvatarParts> parts;
+        engine::Ref<AvatarParts> parts{};
         /// Copies of the part, or the sum.
         int amount = 0;
         /// The player did not have the part.
