@@ -8,6 +8,7 @@
 class AvatarParts;
 class CustomPopup;
 class ShopItem;
+enum class PackageOffer;
 
 enum class CustomPopupKind {
     NoButtons = 0,
@@ -82,8 +83,8 @@ public:
     void friendFightProgressShow(bool withCloseButton);
     /// Buy reports a positive click and close a negative one.
     void packageDetailPopupShow(const engine::Ref<ShopItem>& item);
-    /// The offer of the starter package (1) or of the first crosses (2). The caller adds the popup to its own layer.
-    void popupGuildPackage(int kind);
+    /// Unlike the other forms, an offer is not added to the scene: the caller adds it to its own layer.
+    void popupGuildPackage(PackageOffer kind);
     void enabledGuildPackageTouch(bool enabled);
     /// These two report a back click.
     void upgradePopupShow(const AvatarParts& part, int attackGain, int healthGain);

@@ -84,8 +84,8 @@ void TimerPackageEnd(Label& countdown, const ShopItem& item) {
         countdown.setText(LocalizedString("TEXT_SHOP_PACKAGE_TIME_END", "End of sale"));
         return;
     }
-    countdown.setText(LocalizedFormat("TEXT_SHOP_PACKAGE_TIME", "%02d:%02d:%02d:%02d", shown / 86400,
-                                      shown / 3600 % 24, shown / 60 % 60, shown % 60));
+    countdown.setText(LocalizedFormat("TEXT_SHOP_PACKAGE_TIME", "%02d:%02d:%02d:%02d", shown / 86400, shown / 3600 % 24,
+                                      shown / 60 % 60, shown % 60));
 }
 
 void addSaleColumns(Node& parent, const Ref<ShopItem>& item) {
@@ -108,12 +108,14 @@ std::string priceFormat(std::string_view fallback) {
 
 void addPrice(Node& button, const ShopItem& item) {
     const bool discounted = item.getDisCountPercent() > 0;
-    addCaption(button,
-               formatText(priceFormat("%d￥ %s"), static_cast<int>(item.getPrice()), LocalizedString("TEXT_BUY", "Buy")),
-               {.at = {discounted ? 60 : 0, 4}, .size = 32, .color = kPriceColor, .fitWidth = discounted ? 150.0F : 0});
+    addCaption(
+        button,
+        formatText(priceFormat("%d￥ %s"), static_cast<int>(item.getPrice()), LocalizedString("TEXT_BUY", "Buy")),
+        {.at = {discounted ? 60 : 0, 4}, .size = 32, .color = kPriceColor, .fitWidth = discounted ? 150.0F : 0});
     if (!discounted) return;
-    const Label& former = addCaption(button, formatText(priceFormat("%d￥"), static_cast<int>(item.getDisCountedPrice())),
-                                     {.at = {-60, 4}, .z = 2, .size = 32, .color = kPriceColor, .fitWidth = 84});
+    const Label& former =
+        addCaption(button, formatText(priceFormat("%d￥"), static_cast<int>(item.getDisCountedPrice())),
+                   {.at = {-60, 4}, .z = 2, .size = 32, .color = kPriceColor, .fitWidth = 84});
     addSprite(button, "ui_shop_scene/shop_content_package_discount_line.png", {.at = former.position(), .z = 3});
 }
 

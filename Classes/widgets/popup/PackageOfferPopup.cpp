@@ -15,8 +15,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kChestOffer = 1;
-constexpr int kCrossOffer = 2;
 constexpr int kMenuTag = 1;
 constexpr int kLightTag = 1;
 constexpr int kLootZ = 5;
@@ -81,7 +79,7 @@ void addCrossOffer(Node& parent) {
 
 }  // namespace
 
-void CustomPopup::popupGuildPackage(int kind) {
+void CustomPopup::popupGuildPackage(PackageOffer kind) {
     Node& container = addGroup(*this, {.at = motion::kAboveScreen});
     Node& frame = PopupFrame::add(container, {552, 950}, {365, 162}, anchor::kBottom, 2);
     PopupFrame::addChain(container, 168);
@@ -89,14 +87,14 @@ void CustomPopup::popupGuildPackage(int kind) {
     addLight(container);
 
     const UserInfo& player = UserInfo::getInstance();
-    sellsProduct_ = kind == kChestOffer || kind == kCrossOffer;
+    sellsProduct_ = kind == PackageOffer::StarterPackage || kind == PackageOffer::FirstCross;
     if (sellsProduct_) product_ = player.getGuildPackageItem(kind);
     bool buyable = true;
-    if (kind == kChestOffer) {
+    if (kind == PackageOffer::StarterPackage) {
         addChestOffer(container);
-        index_ = kChestOffer;
+        index_ = static_cast<int>(kind);
         buyable = !product_ || !product_->isSoldOut();
-    } else if (kind == kCrossOffer) {
+    } else if (kind == PackageOffer::FirstCross) {
         addCrossOffer(container);
         buyable = player.getIsBuyFirstCross();
     }
@@ -110,9 +108,9 @@ void CustomPopup::popupGuildPackage(int kind) {
     motion::prepareForPopIn(close);
 
     sound::play(sound::kPopupDrop);
-    container.runAction(act::sequence({act::delay(noBackdrop_ ? 0 : 1), motion::slideHome(),
-                                       act::delay(kCloseButtonWait),
-                                       act::call([&close] { close.runAction(motion::popIn()); })}));
+    container.runAction(
+        act::sequence({act::delay(noBackdrop_ ? 0 : 1), motion::slideHome(), act::delay(kCloseButtonWait),
+                       act::call([&close] { close.runAction(motion::popIn()); })}));
     addBackdropUnlessOff();
     setTag(kPackageOfferTag);
 }

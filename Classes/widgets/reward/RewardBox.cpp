@@ -131,8 +131,8 @@ void RewardBox::openRewardBox(const RewardInfo& reward) {
         popup->runAction(itemBoxAnimation(*reward.parts));
         return;
     }
-    const Currency& currency =
-        *std::find_if(kCurrencies.begin(), kCurrencies.end(), [&](const Currency& one) { return one.kind == reward.kind; });
+    const Currency& currency = *std::find_if(kCurrencies.begin(), kCurrencies.end(),
+                                             [&](const Currency& one) { return one.kind == reward.kind; });
     UserInfo::getInstance().getUserGameInfo().*currency.balance += reward.amount;
     auto dialog = CommonDialog::createSimpleGetItemDialog(currency.dialog, reward.amount, this, false);
     rewardPopup_ = addChild(dialog, kCurrencyDialogZ);

@@ -50,9 +50,9 @@ TopbarLayer::TopbarLayer() {
 void TopbarLayer::basicUiSetting() {
     for (std::size_t k = 0; k < panels_.size(); ++k) {
         const PanelPlace& place = kPanelPlaces[k];
-        panels_[k].background = &addNineSlice(*this, "ui_common/common_ui_topbar_bg.png", {27, 0, 4, 46},
-                                              {place.width, 46},
-                                              {.at = {place.left, kMiddleY}, .anchor = anchor::kLeft, .z = 1});
+        panels_[k].background =
+            &addNineSlice(*this, "ui_common/common_ui_topbar_bg.png", {27, 0, 4, 46}, {place.width, 46},
+                          {.at = {place.left, kMiddleY}, .anchor = anchor::kLeft, .z = 1});
         panels_[k].plus = &addSprite(*this, kPlus,
                                      {.at = {place.plusLeft, 1252},
                                       .anchor = anchor::kTopLeft,

@@ -82,7 +82,8 @@ void ChatDialog::loadSpript(std::string_view scriptName) {
         lines_.push_back({
             .scriptName = std::string(scriptName),
             .lineIndex = lineCount_++,
-            .displayName = character == kPlayer ? UserInfo::getInstance().getUserIDInfo().nick_name : LocalizedString(character, kMissingText),
+            .displayName = character == kPlayer ? UserInfo::getInstance().getUserIDInfo().nick_name
+                                                : LocalizedString(character, kMissingText),
             .character = character,
             .text = LocalizedString(chat.child_value("text"), kMissingText),
             .motion = chat.child("motion").text().as_int(),
@@ -135,6 +136,5 @@ void ChatDialog::runImagePopUpAction(Node& sprite, float scaleX, float scaleY) {
     sprite.setOpacity(0);
     sprite.setScale(0.01F);
     sprite.runAction(act::fadeTo(0.2F, 255));
-    sprite.runAction(
-        act::sequence({act::delay(0.01F), act::eased(ease::backOut, act::scaleTo(0.4F, scaleX, scaleY))}));
+    sprite.runAction(act::sequence({act::delay(0.01F), act::eased(ease::backOut, act::scaleTo(0.4F, scaleX, scaleY))}));
 }
