@@ -21,6 +21,6 @@ public:
     static float unit();
 
 private:
-    /// What the POSIX generator starts from before it is seeded.
+
     std::uint64_t state_ = 0x1234ABCD330E;
 };

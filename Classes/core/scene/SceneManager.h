@@ -52,7 +52,7 @@ public:
 
 private:
     void record(SceneId from, SceneId to);
-    void open(SceneId from, SceneId to);
+    void open(SceneId id);
     engine::Ref<engine::Scene> buildBattle(const BattleSetup& setup) const;
 
     SceneFactories factories_ = gameScreens();

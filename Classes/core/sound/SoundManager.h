@@ -44,11 +44,12 @@ public:
     void onEffect();
     void offEffect();
 
-    engine::Audio& getAudioEngine();
+    engine::Audio& getAudioEngine() { return audio_; }
     /// The volumes are fixed; these two change nothing.
     void setBGMVolume(int /*volume*/) {}
     void setEffectVolume(int /*volume*/) {}
 
 private:
+    engine::Audio& audio_;
     bool bgmOn_ = true;
 };
