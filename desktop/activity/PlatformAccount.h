@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace desktop {
+
+/// What a login platform would know of the player. It is random, and stable for a profile.
+struct PlatformAccount {
+    std::string userId;
+    std::string openKey;
+
+    /// Reads the profile's account, or makes one. A file that is not an account is set aside, never overwritten.
+    static PlatformAccount loadOrCreate(const std::filesystem::path& saveFolder);
+};
+
+}  // namespace desktop
