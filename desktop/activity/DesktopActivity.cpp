@@ -1,5 +1,6 @@
 #include "activity/DesktopActivity.h"
 
+#include "activity/Overlay.h"
 #include "core/java/JavaBridge.h"
 #include "core/java/NativeCallbacks.h"
 #include "core/text/LocalizedString.h"
@@ -78,10 +79,10 @@ void DesktopActivity::handleLogins() {
 }
 
 void DesktopActivity::handleDialogs() {
-    script(Code::ShowToast, [this](const std::string& text) { overlay_.showToast(text); });
+    script(Code::ShowToast, overlay::showToast);
 
     script(Code::ShowQuitDialog, [this](const std::string&) {
-        overlay_.show({
+        overlay::show({
             .title = LocalizedString("TEXT_DESKTOP_QUIT_TITLE", "Leaving?"),
             .message = LocalizedString("TEXT_DESKTOP_QUIT_MESSAGE", "Your zombie will rest here until you return."),
             .buttons = {{LocalizedString("TEXT_DESKTOP_QUIT", "Quit"), Dialog::Tone::Stop, answering("NativeQuitGame")},
@@ -91,7 +92,7 @@ void DesktopActivity::handleDialogs() {
     });
 
     script(Code::ShowAd, [this](const std::string&) {
-        overlay_.show({
+        overlay::show({
             .title = LocalizedString("TEXT_DESKTOP_ADVERT_TITLE", "Advert"),
             .message = LocalizedString("TEXT_DESKTOP_ADVERT_MESSAGE", "Grave Grape Soda. It wakes the dead!"),
             .picture = "desktop/advert.png",
@@ -101,9 +102,9 @@ void DesktopActivity::handleDialogs() {
         });
     });
 
-    script(Code::ShowWebPage, [this](const std::string& text) {
+    script(Code::ShowWebPage, [](const std::string& text) {
         const std::size_t mark = text.find('#');
-        overlay_.show({
+        overlay::show({
             .title = mark == std::string::npos ? "" : text.substr(0, mark),
             .message = LocalizedString("TEXT_DESKTOP_WEB_MESSAGE", "Open this page in your browser:"),
             .detail = text.substr(mark + 1),
@@ -119,7 +120,7 @@ void DesktopActivity::handlePayments() {
     answerWith(Code::GetTencentUserInfo, "getTencentUserInfo", {id, key, "desktop"s, key, "desktop"s, "1"s, ""s, ""s});
 
     const auto pay = [this](const std::string& channel, std::string price = {}) {
-        overlay_.show({
+        overlay::show({
             .title = LocalizedString("TEXT_DESKTOP_PAY_TITLE", "Test payment"),
             .message = LocalizedString("TEXT_DESKTOP_PAY_MESSAGE", "This is only a test.\nNo money moves."),
             .detail = std::move(price),

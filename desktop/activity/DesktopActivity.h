@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "activity/Overlay.h"
 #include "activity/PlatformAccount.h"
 #include "core/java/JavaCommandCode.h"
 #include "java/Activity.h"
@@ -36,7 +35,6 @@ public:
     void setObserver(CommandObserver observer) { observer_ = std::move(observer); }
 
     const PlatformAccount& account() const { return account_; }
-    Overlay& overlay() { return overlay_; }
 
 private:
     void answerWith(JavaCommandCode code, const std::string& callback, const java::Arguments& arguments = {});
@@ -51,7 +49,6 @@ private:
     PlatformAccount account_;
     std::string language_;
     server::PushReceiver pushes_;
-    Overlay overlay_;
     std::map<JavaCommandCode, CommandHandler> handlers_;
     CommandObserver observer_;
     std::vector<std::pair<std::string, java::Arguments>> answers_;

@@ -35,6 +35,8 @@ public:
     /// `activity` may be null; otherwise it must outlive the engine.
     void connect(HostSettings settings, java::Activity* activity);
 
+    void setFrameSize(engine::Size pixels) { settings_.frameSize = pixels; }
+
     const HostSettings& settings() const { return settings_; }
     java::Activity* activity() const { return activity_; }
     Language language() const;

@@ -1,0 +1,80 @@
+#include "support/ScreenTree.h"
+
+#include <cxxabi.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/scene/Director.h"
+
+using namespace engine;
+
+namespace {
+
+std::string typeOf(const Node& node) {
+    const char* mangled = typeid(node).name();
+    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                           &std::free);
+    const std::string full = name ? name.get() : mangled;
+    return full.substr(full.rfind(':') + 1);
+}
+
+ScreenNode entryOf(Node& node) {
+    NodeDescription description = node.describe();
+    const Rect box = node.worldBox();
+    return {.node = &node,
+            .type = typeOf(node),
+            .tag = node.tag(),
+            .box = box,
+            .image = std::move(description.image),
+            .text = std::move(description.text),
+            .button = description.button,
+            .inSight = node.displayedColor().a > 0 && Rect({}, kScreenSize).contains(box.center()) &&
+                       node.isReachableAt(box.center())};
+}
+
+void collect(Node& node, std::vector<ScreenNode>& list) {
+    if (!node.isVisible()) return;
+    auto child = node.children().begin();
+    const auto end = node.children().end();
+    for (; child != end && (*child)->zOrder() < 0; ++child) collect(**child, list);
+    list.push_back(entryOf(node));
+    for (; child != end; ++child) collect(**child, list);
+}
+
+bool matches(const ScreenNode& node, const Find& query) {
+    return node.inSight && node.image.find(query.image) != std::string::npos &&
+           node.text.find(query.text) != std::string::npos && node.tag == query.tag.value_or(node.tag) &&
+           (query.type.empty() || node.type == query.type);
+}
+
+}  // namespace
+
+std::vector<ScreenNode> listScreen() {
+    std::vector<ScreenNode> list;
+    if (Scene* scene = Director::get().runningScene()) collect(*scene, list);
+    for (const Ref<Node>& child : Director::get().overlay().children()) collect(*child, list);
+    return list;
+}
+
+std::vector<ScreenNode> findOnScreen(const Find& query) {
+    std::vector<ScreenNode> found = listScreen();
+    std::erase_if(found, [&](const ScreenNode& node) { return !matches(node, query); });
+    std::reverse(found.begin(), found.end());
+
+    const bool byText = !query.text.empty();
+    const auto rank = [&](const ScreenNode& node) { return byText ? node.text == query.text : node.button; };
+    std::stable_partition(found.begin(), found.end(), rank);
+    return found;
+}
+
+std::string describe(const Find& query) {
+    std::vector<std::string> parts;
+    if (!query.image.empty()) parts.push_back(fmt::format("the image \"{}\"", query.image));
+    if (!query.text.empty()) parts.push_back(fmt::format("the text \"{}\"", query.text));
+    if (query.tag) parts.push_back(fmt::format("the tag {}", *query.tag));
+    if (!query.type.empty()) parts.push_back(fmt::format("the type {}", query.type));
+    return fmt::format("{}", fmt::join(parts, " and "));
+}
