@@ -94,7 +94,7 @@ void DesktopActivity::handleDialogs() {
     script(Code::ShowAd, [this](const std::string&) {
         overlay::show({
             .title = LocalizedString("TEXT_DESKTOP_ADVERT_TITLE", "Advert"),
-            .message = LocalizedString("TEXT_DESKTOP_ADVERT_MESSAGE", "Grave Grape Soda. It wakes the dead!"),
+            .message = LocalizedString("TEXT_DESKTOP_ADVERT_MESSAGE", "Grave Grape Soda.\nIt wakes the dead!"),
             .picture = "desktop/advert.png",
             .buttons = {{LocalizedString("TEXT_DESKTOP_ADVERT_COLLECT", "Collect reward"), Dialog::Tone::Go,
                          answering("adsResult", {1})},

@@ -30,7 +30,6 @@ constexpr std::int64_t kFirstStart = 1'767'614'400 * kMicrosPerSecond;
 constexpr const char* kClockFile = "driver.clock";
 /// Far more seconds than a run lasts, so that two seeds never meet on one clock-seeded sequence.
 constexpr std::uint32_t kSeedSpacing = 1'000'003;
-constexpr const char* kUserType360 = "21";
 constexpr int kDragMoves = 10;
 constexpr int kStripColumns = 5;
 constexpr std::size_t kLinesInFailure = 12;
@@ -204,11 +203,6 @@ bool GameDriver::hasEnded() const {
     return Director::get().hasEnded();
 }
 
-std::optional<ScreenNode> GameDriver::find(const Find& query) const {
-    std::vector<ScreenNode> found = findOnScreen(query);
-    return found.empty() ? std::nullopt : std::optional(std::move(found.front()));
-}
-
 std::vector<std::string> GameDriver::texts() const {
     std::vector<std::string> texts;
     for (const ScreenNode& node : tree()) {
@@ -255,9 +249,9 @@ Scene& GameDriver::stage() const {
 }
 
 int GameDriver::createPlayer(const std::string& name) {
-    const desktop::PlatformAccount& account = activity().account();
-    KeyValueStore::get().setString("user_type", kUserType360);
-    return server().createPlayer({kUserType360, account.userId, account.openKey}, name);
+    const server::Identity identity = activity().account().identity();
+    KeyValueStore::get().setString("user_type", identity.userType);
+    return server().createPlayer(identity, name);
 }
 
 server::GameServer& GameDriver::server() {
@@ -268,7 +262,7 @@ server::GameServer& GameDriver::server() {
 void GameDriver::fail(const std::string& what) const {
     const DriverLog seen = log();
     const auto lastLines = seen.lines.end() - static_cast<std::ptrdiff_t>(std::min(seen.lines.size(), kLinesInFailure));
-    throw std::runtime_error(fmt::format("{}\nscene: {}\ntexts: {}\nmissing: {}\nlast log lines:\n  {:.200}", what,
+    throw std::runtime_error(fmt::format("{}\nscene: {}\ntexts: {}\nmissing: {}\nlast log lines:\n  {}", what,
                                          static_cast<int>(scene()), fmt::join(texts(), " | "),
                                          fmt::join(seen.missing, ", "),
                                          fmt::join(lastLines, seen.lines.end(), "\n  ")));

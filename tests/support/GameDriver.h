@@ -76,7 +76,7 @@ public:
     /// Whether the game has asked to quit.
     bool hasEnded() const;
     std::vector<ScreenNode> tree() const { return listScreen(); }
-    std::optional<ScreenNode> find(const Find& query) const;
+    std::optional<ScreenNode> find(const Find& query) const { return bestMatch(tree(), query); }
     bool sees(const Find& query) const { return find(query).has_value(); }
     /// The texts in sight, in drawing order.
     std::vector<std::string> texts() const;

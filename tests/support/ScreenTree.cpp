@@ -3,7 +3,6 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -59,15 +58,15 @@ std::vector<ScreenNode> listScreen() {
     return list;
 }
 
-std::vector<ScreenNode> findOnScreen(const Find& query) {
-    std::vector<ScreenNode> found = listScreen();
-    std::erase_if(found, [&](const ScreenNode& node) { return !matches(node, query); });
-    std::reverse(found.begin(), found.end());
-
-    const bool byText = !query.text.empty();
-    const auto rank = [&](const ScreenNode& node) { return byText ? node.text == query.text : node.button; };
-    std::stable_partition(found.begin(), found.end(), rank);
-    return found;
+std::optional<ScreenNode> bestMatch(const std::vector<ScreenNode>& screen, const Find& query) {
+    const auto preferred = [&](const ScreenNode& node) {
+        return query.text.empty() ? node.button : node.text == query.text;
+    };
+    const ScreenNode* best = nullptr;
+    for (const ScreenNode& node : screen) {
+        if (matches(node, query) && (best == nullptr || preferred(node) || !preferred(*best))) best = &node;
+    }
+    return best != nullptr ? std::optional(*best) : std::nullopt;
 }
 
 std::string describe(const Find& query) {

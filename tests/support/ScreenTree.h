@@ -38,6 +38,6 @@ struct Find {
 
 /// The visible nodes of the running scene and the overlay, in drawing order.
 std::vector<ScreenNode> listScreen();
-/// The matches that are in sight, best first: whole texts (or else buttons) before the rest, and the topmost first.
-std::vector<ScreenNode> findOnScreen(const Find& query);
+/// The topmost match in sight; a whole text, or else a button, goes before any other.
+std::optional<ScreenNode> bestMatch(const std::vector<ScreenNode>& screen, const Find& query);
 std::string describe(const Find& query);
