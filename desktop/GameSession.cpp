@@ -13,10 +13,6 @@ using namespace engine;
 namespace desktop {
 namespace {
 
-/// The local relay serves this one application, so its id only has to be well formed.
-constexpr const char* kPhotonAppId = "00000000-0000-4000-8000-000000000001";
-constexpr const char* kPhotonAppVersion = "1.0";
-
 void showMessageBox(const std::string& title, const std::string& message) {
     overlay::show({.title = title, .message = message, .buttons = {{LocalizedString("TEXT_DESKTOP_CLOSE", "Close")}}});
 }
@@ -32,8 +28,8 @@ GameSession::GameSession(const GameOptions& options, const ServerAddresses& addr
                .sound = !replay,
                .virtualTime = replay ? std::optional(replay->startTime) : std::nullopt}) {
     Host::getInstance().connect({.serverUrl = addresses.serverUrl,
-                                 .photonAppId = kPhotonAppId,
-                                 .photonAppVersion = kPhotonAppVersion,
+                                 .photonAppId = server::kDefaultAppId,
+                                 .photonAppVersion = server::kDefaultAppVersion,
                                  .nameServer = addresses.relay,
                                  .languageCode = options.language,
                                  .seedOffset = replay ? replay->seed : 0},

@@ -7,34 +7,33 @@
 #include "engine/base/Log.h"
 
 namespace desktop {
+namespace {
 
-ServerAddresses addressesOf(const std::string& serverUrl, const std::string& relay) {
-    if (!relay.empty()) return {serverUrl, relay};
-    std::smatch host;
-    std::regex_search(serverUrl, host, std::regex(R"(://(\[[^\]]*\]|[^:/]*))"));
-    return {serverUrl, fmt::format("{}:{}", host.str(1), server::kDefaultRelayPort)};
-}
-
-LocalServer::LocalServer(server::ServerOptions options) : gameServer_(std::move(options)) {}
-
-std::unique_ptr<LocalServer> LocalServer::startUnlessRunning(const GameOptions& options) {
-    if (server::GameServer::answersAt(defaultUrl())) return nullptr;
-    try {
-        return std::make_unique<LocalServer>(server::ServerOptions{
-            .dataFolder = options.serverFolder(), .assetsFolder = options.assetFolder, .log = engine::logLine});
-    } catch (const server::PortTakenError&) {
-        // Two windows that start together race for the port; the loser uses the winner's server.
-        if (server::GameServer::answersAt(defaultUrl())) return nullptr;
-        throw;
-    }
-}
-
-std::string LocalServer::defaultUrl() {
+std::string localUrl() {
     return fmt::format("http://{}:{}", server::kLoopback, server::kDefaultPort);
 }
 
-ServerAddresses LocalServer::addresses() const {
-    return addressesOf(gameServer_.baseUrl(), {});
+}  // namespace
+
+ServerAddresses addressesOf(const GameOptions& options) {
+    const std::string url = options.serverUrl.empty() ? localUrl() : options.serverUrl;
+    if (!options.relay.empty()) return {url, options.relay};
+    std::smatch host;
+    std::regex_search(url, host, std::regex(R"(://(\[[^\]]*\]|[^:/]*))"));
+    return {url, fmt::format("{}:{}", host.str(1), server::kDefaultRelayPort)};
+}
+
+std::unique_ptr<server::Backend> startLocalServer(const GameOptions& options) {
+    if (server::GameServer::answersAt(localUrl())) return nullptr;
+    try {
+        const server::ServerOptions local{
+            .dataFolder = options.serverFolder(), .assetsFolder = options.assetFolder, .log = engine::logLine};
+        return std::make_unique<server::Backend>(local, server::kDefaultRelayPort);
+    } catch (const server::PortTakenError&) {
+        // Two windows that start together race for the port; the loser uses the winner's server.
+        if (server::GameServer::answersAt(localUrl())) return nullptr;
+        throw;
+    }
 }
 
 }  // namespace desktop

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "Backend.h"
 #include "GameOptions.h"
-#include "GameServer.h"
 
 namespace desktop {
 
@@ -15,24 +15,11 @@ struct ServerAddresses {
     std::string relay;
 };
 
-/// The addresses of a server that runs elsewhere. An empty `relay` means the default port on the server's host.
-ServerAddresses addressesOf(const std::string& serverUrl, const std::string& relay);
+/// What the flags say. The server defaults to the local one, and the relay to its usual port on the server's host.
+ServerAddresses addressesOf(const GameOptions& options);
 
-/// The server's side of the game, run inside this process.
-class LocalServer {
-public:
-    /// Throws server::StartError.
-    explicit LocalServer(server::ServerOptions options);
-
-    /// Starts the server on its default port. Null when one already runs there, as for a second window.
-    static std::unique_ptr<LocalServer> startUnlessRunning(const GameOptions& options);
-    static std::string defaultUrl();
-
-    server::GameServer& gameServer() { return gameServer_; }
-    ServerAddresses addresses() const;
-
-private:
-    server::GameServer gameServer_;
-};
+/// Starts the local server inside this process. Null when it already runs elsewhere, as for a second window.
+/// Throws server::StartError.
+std::unique_ptr<server::Backend> startLocalServer(const GameOptions& options);
 
 }  // namespace desktop

@@ -26,9 +26,8 @@ void play(const GameOptions& options) {
     prepareFolders(options);
     logTo(options.saveFolder() / "game.log");
 
-    const auto local = options.serverUrl.empty() ? LocalServer::startUnlessRunning(options) : nullptr;
-    const std::string url = options.serverUrl.empty() ? LocalServer::defaultUrl() : options.serverUrl;
-    GameSession session(options, addressesOf(url, options.relay));
+    const auto local = options.serverUrl.empty() ? startLocalServer(options) : nullptr;
+    GameSession session(options, addressesOf(options));
 
     const bool named = options.profile != GameOptions().profile;
     engine::Window& window =

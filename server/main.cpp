@@ -10,11 +10,12 @@
 
 namespace {
 
+/// The same as the game's own, so that a player keeps the account whichever of the two runs the server.
 std::filesystem::path defaultDataFolder() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "quibblecrest-server";
+    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "quibblecrest/local.server";
     const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/quibblecrest-server";
+    return std::filesystem::path(home ? home : ".") / ".local/share/quibblecrest/local.server";
 }
 
 void addFlags(CLI::App& app, server::ServerOptions& options, int& relayPort) {

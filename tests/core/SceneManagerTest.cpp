@@ -162,7 +162,7 @@ TEST_F(SceneManagerTest, AfterASignUpThePreloadEndsInTheTutorialBattle) {
 
     EXPECT_EQ(where(), at(SCENE_GAME, 2));
     EXPECT_EQ(battle.value().stage, -1);
-    EXPECT_EQ(UserInfo::getEnemyInstance().getUserIDInfo().nickName, "Zombie");
+    EXPECT_EQ(UserInfo::getEnemyInstance().getUserIDInfo().nick_name, "Zombie");
 }
 
 TEST(ResourcesManager, EachScreensListHasItsLengthAndNoPictureTwice) {

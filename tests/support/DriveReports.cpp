@@ -56,7 +56,7 @@ void writePlayer(JsonWriter& out) {
     member(out, "cash", player.cash);
     member(out, "heart", player.heart);
     member(out, "league", player.league);
-    member(out, "clear_stage", player.clearArcadeStage);
+    member(out, "clear_stage", player.cleararcadestage);
     out.EndObject();
 }
 

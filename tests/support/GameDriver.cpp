@@ -62,8 +62,7 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
     const std::int64_t lastStop = std::strtoll(readFile(game.dataFolder / kClockFile).value_or("").c_str(), nullptr, 10);
     wallMicros_ = std::max(kFirstStart, lastStop);
     if (game.serverUrl.empty()) startServer();
-    addresses_ = server_ ? server_->addresses() : desktop::addressesOf(game.serverUrl, game.relay);
-    if (!game.relay.empty()) addresses_.relay = game.relay;
+    addresses_ = desktop::addressesOf(game);
     startGame();
 }
 
@@ -73,14 +72,17 @@ GameDriver::~GameDriver() {
 
 void GameDriver::startServer() {
     using std::chrono::system_clock;
-    server_ = std::make_unique<desktop::LocalServer>(server::ServerOptions{
+    const server::ServerOptions embedded{
         .dataFolder = temporaryData_ ? std::filesystem::path() : options_.game.serverFolder(),
         .assetsFolder = options_.game.assetFolder,
         .port = 0,
         .clock = [this] { return system_clock::time_point(std::chrono::microseconds(wallMicros_)); },
         .seed = options_.seed,
         .settings = options_.serverSettings,
-        .log = logLine});
+        .log = logLine};
+    server_ = std::make_unique<server::Backend>(embedded, 0);
+    options_.game.serverUrl = server().baseUrl();
+    if (options_.game.relay.empty()) options_.game.relay = server_->relay().address();
 }
 
 void GameDriver::startGame() {

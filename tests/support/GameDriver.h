@@ -130,7 +130,7 @@ private:
     LogRecorder recorder_;
     /// The engine's wall clock, kept here too because the server outlives a restart.
     std::atomic<std::int64_t> wallMicros_ = 0;
-    std::unique_ptr<desktop::LocalServer> server_;
+    std::unique_ptr<server::Backend> server_;
     desktop::ServerAddresses addresses_;
     std::unique_ptr<desktop::GameSession> session_;
 };

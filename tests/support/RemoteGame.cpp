@@ -83,7 +83,7 @@ Json RemoteGame::send(const std::string& command) {
     }
     const std::string text = std::exchange(received_, {});
     const std::optional<Json> answer = Json::parse(text);
-    if (!answer || !answer->getBool("ok")) throw std::runtime_error(fmt::format("\"{}\" gave {}", command, text));
+    if (!answer || answer->has("error")) throw std::runtime_error(fmt::format("\"{}\" gave {}", command, text));
     return *answer;
 }
 
@@ -105,15 +105,15 @@ void RemoteGame::drag(Vec2 from, Vec2 to) {
 
 std::vector<ScreenNode> RemoteGame::tree() {
     std::vector<ScreenNode> nodes;
-    for (const Json& node : send("tree")["nodes"].elements()) {
-        const std::vector<Json> edges = node["box"].elements();
-        const Rect box{edges[0].asFloat(), edges[1].asFloat(), edges[2].asFloat(), edges[3].asFloat()};
+    for (const Json& node : send("tree")["nodes"]) {
+        const auto edge = [&](std::size_t index) { return node["box"].at(index).asDouble(); };
+        const Rect box{edge(0), edge(1), edge(2), edge(3)};
         nodes.push_back({.type = node.getString("type"),
                          .tag = node.getInt("tag"),
                          .box = box,
                          .image = node.getString("image"),
                          .text = node.getString("text"),
-                         .button = node.getBool("button"),
+                         .button = node["button"].toText() == "true",
                          .inSight = Rect({}, kScreenSize).contains(box.center())});
     }
     return nodes;

@@ -6,4 +6,4 @@
 class UserInfo;
 
 /// The 360 channel's role report of `player`: one compact JSON object whose values are all texts.
-std::string BuildUserInfo360(std::string_view type, UserInfo& player);
+std::string BuildUserInfo360(std::string_view type, const UserInfo& player);

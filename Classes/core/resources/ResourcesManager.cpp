@@ -18,7 +18,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kFreshSignUpStep = 1;
 constexpr int kIntroTutorialStage = -1;
 
 constexpr std::array kBattleEffects{
@@ -106,7 +105,7 @@ void ResourcesManager::imageLoaded() {
 void ResourcesManager::imageLoadedFinish() const {
     engine::log("Image loaded count : {}", loadedCount_);
     SceneManager& scenes = SceneManager::getInstance();
-    if (UserInfo::getInstance().getTutorialStep() == kFreshSignUpStep) {
+    if (UserInfo::getInstance().getTutorialStep() == UserInfo::kTutorialAfterSignUp) {
         scenes.changeGameSceneTutorial(SCENE_LOGIN, GameMode::Single, 0, kIntroTutorialStage);
     } else {
         scenes.changeScene(SCENE_LOGIN, SCENE_MAIN);

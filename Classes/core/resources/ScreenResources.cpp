@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <array>
 #include <initializer_list>
 
 #include "core/player/UserInfo.h"
@@ -151,7 +150,7 @@ ResourcesManager::Paths ResourcesManager::getZombieSetResources() {
     list.combined({"item_count_"}, {"arrow_more", "arrow_upgrade", "gage_bg", "gage_more", "gage_upgrade"});
     list.buttons({"tab_head", "tab_upper", "tab_lower", "tab_weapon", "tab_set"}).add({"item_count_gage_max"});
 
-    const auto parts = UserInfo::getInstance().getInven();
+    const PartList& parts = UserInfo::getInstance().getInven();
     for (const auto& part : parts) list.path(part->getFileNameGetItem());
     for (const auto& part : parts) list.path(part->getFileNameIcon());
 
