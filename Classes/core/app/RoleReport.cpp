@@ -29,7 +29,7 @@ void balance(Writer& out, std::string_view id, std::string_view name, int amount
 long vipLevel(const UserInfo& player) {
     const auto rewards = player.getVipRewardInfoList();
     const int total = player.getUserGameInfo().charge_total;
-    const auto next = std::ranges::find_if(rewards, [total](const auto& reward) { return reward->reward_total > total; });
+    const auto next = std::ranges::find_if(rewards, [total](const auto& reward) { return reward->threshold > total; });
     return next == rewards.end() ? 1 : next - rewards.begin() + 1;
 }
 
