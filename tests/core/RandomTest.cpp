@@ -36,7 +36,8 @@ TEST(ProbSelector, ChoosesByWeightAndLeavesTheRestToMinusOne) {
     constexpr int kDraws = 20'000;
     Well512 generator(1);
     std::map<int, double> share;
-    for (int i = 0; i < kDraws; ++i) share[ProbSelector::choose(generator.GetValue(), {0.2, 0.5, 0, 0.3})] += 1.0 / kDraws;
+    for (int i = 0; i < kDraws; ++i)
+        share[ProbSelector::choose(generator.GetValue(), {0.2, 0.5, 0, 0.3})] += 1.0 / kDraws;
 
     EXPECT_EQ(share.size(), 3U) << "a zero ends the list";
     EXPECT_NEAR(share[0], 0.2, 0.02);

@@ -169,9 +169,11 @@ TEST(ResourcesManager, EachScreensListHasItsLengthAndNoPictureTwice) {
     const GameDriver game({.boot = false});
     using Lists = ResourcesManager;
     const std::pair<Lists::Paths, std::size_t> cases[] = {
-        {Lists::getGameResources(), 158},      {Lists::getLoginResources(), 25},      {Lists::getMainResources(), 45},
-        {Lists::getShopSceneResources(), 38},  {Lists::getZombieSetResources(), 57},  {Lists::getArcadeModeResources(), 66},
-        {Lists::getBattleWaitResources(), 19}, {Lists::getGameResultResources(), 13}, {Lists::getNickSetResources(), 6},
+        {Lists::getGameResources(), 158},      {Lists::getLoginResources(), 25},
+        {Lists::getMainResources(), 45},       {Lists::getShopSceneResources(), 38},
+        {Lists::getZombieSetResources(), 57},  {Lists::getArcadeModeResources(), 66},
+        {Lists::getBattleWaitResources(), 19}, {Lists::getGameResultResources(), 13},
+        {Lists::getNickSetResources(), 6},
     };
     for (const auto& [paths, length] : cases) {
         EXPECT_EQ(paths.size(), length) << paths.front();

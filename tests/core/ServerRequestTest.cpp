@@ -24,7 +24,8 @@ public:
     EchoServer() {
         const auto echo = [](const httplib::Request& request, httplib::Response& response) {
             if (request.path == api::kMobileCheat.path) response.status = 500;
-            response.body = fmt::format(R"({{"status":0,"echo":"{} {} {}"}})", request.method, request.target, request.body);
+            response.body =
+                fmt::format(R"({{"status":0,"echo":"{} {} {}"}})", request.method, request.target, request.body);
         };
         http_.Get(".*", echo).Post(".*", echo);
         port_ = http_.bind_to_any_port("127.0.0.1");

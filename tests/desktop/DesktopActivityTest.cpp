@@ -49,7 +49,8 @@ TEST_F(DesktopActivityTest, AnswersEachCommandAtTheNextFrame) {
 }
 
 TEST_F(DesktopActivityTest, ReportsAVersionOfThreeNumbersAndStaysSilentWhereItShould) {
-    NativeCallbacks::getInstance().add("setAppVersion", [&](const std::string& version) { answers.push_back(version); });
+    NativeCallbacks::getInstance().add("setAppVersion",
+                                       [&](const std::string& version) { answers.push_back(version); });
     expect("logout");
     for (const Code code : {Code::GetAppVersion, Code::Logout, Code::PlaySound, Code::LobbyOpened}) {
         JavaBridge::msgFunc(code);

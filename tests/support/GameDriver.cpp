@@ -59,7 +59,8 @@ GameDriver::GameDriver(DriverOptions options) : options_(std::move(options)) {
     if (game.dataFolder.empty()) game.dataFolder = temporaryData_.emplace().path();
     desktop::prepareFolders(game);
 
-    const std::int64_t lastStop = std::strtoll(readFile(game.dataFolder / kClockFile).value_or("").c_str(), nullptr, 10);
+    const std::int64_t lastStop =
+        std::strtoll(readFile(game.dataFolder / kClockFile).value_or("").c_str(), nullptr, 10);
     wallMicros_ = std::max(kFirstStart, lastStop);
     if (game.serverUrl.empty()) startServer();
     addresses_ = desktop::addressesOf(game);
@@ -264,8 +265,7 @@ server::GameServer& GameDriver::server() {
 void GameDriver::fail(const std::string& what) const {
     const DriverLog seen = log();
     const auto lastLines = seen.lines.end() - static_cast<std::ptrdiff_t>(std::min(seen.lines.size(), kLinesInFailure));
-    throw std::runtime_error(fmt::format("{}\nscene: {}\ntexts: {}\nmissing: {}\nlast log lines:\n  {}", what,
-                                         static_cast<int>(scene()), fmt::join(texts(), " | "),
-                                         fmt::join(seen.missing, ", "),
-                                         fmt::join(lastLines, seen.lines.end(), "\n  ")));
+    throw std::runtime_error(fmt::format(
+        "{}\nscene: {}\ntexts: {}\nmissing: {}\nlast log lines:\n  {}", what, static_cast<int>(scene()),
+        fmt::join(texts(), " | "), fmt::join(seen.missing, ", "), fmt::join(lastLines, seen.lines.end(), "\n  ")));
 }

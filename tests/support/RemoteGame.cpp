@@ -46,11 +46,13 @@ pid_t spawnDriver(std::vector<std::string> arguments, int socket) {
 }  // namespace
 
 RemoteGame::RemoteGame(const desktop::ServerAddresses& addresses, const std::vector<std::string>& flags) {
-    std::vector<std::string> arguments{"--data", data_.path(), "--server", addresses.serverUrl, "--relay", addresses.relay};
+    std::vector<std::string> arguments{"--data",  data_.path(),   "--server", addresses.serverUrl,
+                                       "--relay", addresses.relay};
     arguments.insert(arguments.end(), flags.begin(), flags.end());
 
     std::array<int, 2> ends{};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0) throw std::runtime_error("no socket pair");
+    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
+        throw std::runtime_error("no socket pair");
     socket_ = ends[0];
     setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kAnswerTimeout, sizeof kAnswerTimeout);
     process_ = spawnDriver(std::move(arguments), ends[1]);

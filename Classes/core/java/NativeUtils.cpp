@@ -11,28 +11,52 @@ void tell(std::string_view method, java::Arguments arguments = {}) {
 
 }  // namespace
 
-bool isSignedIn() { return JavaBridge::jniCommonBoolCall("isSignedIn", JavaBridge::kActivityClass); }
+bool isSignedIn() {
+    return JavaBridge::jniCommonBoolCall("isSignedIn", JavaBridge::kActivityClass);
+}
 
-void signIn() { tell("gameServicesSignIn"); }
+void signIn() {
+    tell("gameServicesSignIn");
+}
 
-void signOut() { tell("gameServicesSignOut"); }
+void signOut() {
+    tell("gameServicesSignOut");
+}
 
-void getAccountName() { tell("gameServicesAccountName"); }
+void getAccountName() {
+    tell("gameServicesAccountName");
+}
 
-void submitScore(const std::string& leaderboardId, std::int64_t score) { tell("submitScore", {leaderboardId, score}); }
+void submitScore(const std::string& leaderboardId, std::int64_t score) {
+    tell("submitScore", {leaderboardId, score});
+}
 
-void showLeaderboards() { tell("showLeaderboards"); }
+void showLeaderboards() {
+    tell("showLeaderboards");
+}
 
-void showLeaderboard(const std::string& leaderboardId) { tell("showLeaderboard", {leaderboardId}); }
+void showLeaderboard(const std::string& leaderboardId) {
+    tell("showLeaderboard", {leaderboardId});
+}
 
-void unlockAchievement(const std::string& achievementId) { tell("unlockAchievement", {achievementId}); }
+void unlockAchievement(const std::string& achievementId) {
+    tell("unlockAchievement", {achievementId});
+}
 
-void incrementAchievement(const std::string& achievementId, int steps) { tell("incrementAchievement", {achievementId, steps}); }
+void incrementAchievement(const std::string& achievementId, int steps) {
+    tell("incrementAchievement", {achievementId, steps});
+}
 
-void showAchievements() { tell("showAchievements"); }
+void showAchievements() {
+    tell("showAchievements");
+}
 
-void showAd() { tell("showAd"); }
+void showAd() {
+    tell("showAd");
+}
 
-void hideAd() { tell("hideAd"); }
+void hideAd() {
+    tell("hideAd");
+}
 
 }  // namespace NativeUtils

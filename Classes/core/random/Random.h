@@ -21,6 +21,5 @@ public:
     static float unit();
 
 private:
-
     std::uint64_t state_ = 0x1234ABCD330E;
 };

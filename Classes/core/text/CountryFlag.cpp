@@ -68,8 +68,9 @@ namespace {
 constexpr int kNoFlag = 0;
 constexpr int kChina = 45;
 
-constexpr std::array<std::string_view, 29> kCodesWithoutFlag{
-    "AE", "BQ", "BV", "CC", "CD", "CK", "CW", "CX", "GF", "GI", "GP", "HM", "IO", "MF", "MQ", "NC", "NU", "PF", "PM", "RE", "SJ", "SX", "TF", "TK", "UM", "VG", "VI", "WF", "YT"};
+constexpr std::array<std::string_view, 29> kCodesWithoutFlag{"AE", "BQ", "BV", "CC", "CD", "CK", "CW", "CX", "GF", "GI",
+                                                             "GP", "HM", "IO", "MF", "MQ", "NC", "NU", "PF", "PM", "RE",
+                                                             "SJ", "SX", "TF", "TK", "UM", "VG", "VI", "WF", "YT"};
 
 }  // namespace
 
