@@ -166,5 +166,5 @@ def solve(pose):
         _detach(joints, "head", pose["head_off"], pose["head_x"], pose["head_y"], pose["head_turn"])
     if (share := pose["scatter"]) > 0:
         for bone, (x, y, turn, flight) in _HEAP.items():
-            _detach(joints, bone, share, pose["x"] + x, y + flight * 8 * (1 - share), turn)
+            _detach(joints, bone, share, pose["x"] + x, y + flight * 5 * (1 - share), turn)
     return joints

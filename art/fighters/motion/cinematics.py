@@ -59,7 +59,7 @@ def punk_taunts():
 def punk_challenges():
     punk = _walk(Clip(_PUNK), 36, 90).then(8, poses.POINT, overshoot).shiver(44, 68, jaw=.4, nod=2).hold(68)
     punk.then(18, _PUNK, hop=60, x=0, wind={"spin": 1}).to(_ROAR - 4, poses.CROUCHED).to(_ROAR + 4, poses.ROAR, overshoot, weapon_size=1.35)
-    punk.flash("lightning", _ROAR, 8, size=4.4, x=-70, y=430)
+    punk.flash("lightning", _ROAR, 8, size=4.4, x=-40, y=500)
     punk.shiver(_ROAR + 4, 132, x=3, nod=3).hold(132).to(156, moves.CHOP.wind_up, wind=moves.WINDMILL.wind, x=-40)
     punk.to(168, poses.CROUCHED, eyes="furious").wave(168, _CHARGE, 3, near_leg=-22).hold(_CHARGE)
     return punk.to(_CHALLENGE_END, moves.SLAM.wind_up, slow_down, x=210, y=170)

@@ -6,7 +6,7 @@ from fighters.motion.reactions import see_stars
 from fighters.motion.timeline import Clip, linear, overshoot, slow_down
 
 # The victim staggers this far forward first, which leaves it room to fall without leaving the screen.
-MARK = 84
+MARK = 70
 TARGET = GAP - MARK
 STAGGER_FRAMES = 22
 

@@ -7,8 +7,8 @@ from fighters.motion.timeline import linear, overshoot, slow_down, speed_up
 
 def _give_up_the_ghost(victim, x=MARK):
     start = victim.end
-    ghost = victim.prop("ghost", start, x=x, y=60, size=.2, opacity=0).then(8, y=130, size=1, opacity=.95)
-    ghost.then(26, ease=linear, y=330, opacity=0).wave(start, start + 34, 2, x=14, turn=8)
+    ghost = victim.prop("ghost", start, x=x, y=60, size=.2, opacity=0).then(8, y=140, size=1.4, opacity=.95)
+    ghost.then(18, ease=linear, y=300).then(8, ease=linear, y=380, opacity=0).wave(start, start + 34, 2, x=14, turn=8)
     victim.then(35)
 
 
@@ -46,7 +46,7 @@ def home_run(duel):
 
 
 def flatten(duel):
-    victim = duel.victim.then(2, poses.FLINCHES[2], slow_down, squash=.84, x=MARK - 10)
+    victim = duel.victim.then(2, poses.FLINCHES[2], slow_down, squash=.76, x=MARK - 10)
     _thud(duel)
     victim.then(20).wave(victim.end, victim.end + 20, 3, squash=.07).then(20)
     duel.script.sound(victim.end - 20, "boing")

@@ -51,9 +51,9 @@ def weapon_finish(name):
     for frame, special_move in style.special.items():
         duel.blow(STAGGER_FRAMES + frame, special_move.flinch, _hit_sound(style, frame))
 
-    performer.then(8, poses.CROUCHED, hop=30, x=-10, y=0)
+    performer.then(8, poses.CROUCHED, hop=30, x=30, y=0)
     duel.script.sound(performer.end, "charge").particles(performer.end + 2, "electric", -60, 220, .7)
-    performer.then(8, poses.ROAR, overshoot, x=20, weapon_size=_GIANT_WEAPON).shiver(performer.end, performer.end + 8, x=3).then(8)
+    performer.then(8, poses.ROAR, overshoot, x=50, weapon_size=_GIANT_WEAPON).shiver(performer.end, performer.end + 8, x=3).then(8)
     frame = performer.end + 20
     moves.strike(performer, move, frame, style.length, TARGET)
     duel.script.sound(frame - 5, "whoosh")
@@ -66,7 +66,7 @@ def weapon_finish(name):
 def _summon(duel):
     """The performer calls on the night; gives the frame on which it answers."""
     performer = duel.performer.to(8, poses.CROUCHED).to(16, poses.ROAR, overshoot).shiver(16, 36, x=2.5, nod=3).hold(36)
-    performer.flash("lightning", 14, 7, size=4.4, x=-70, y=430)
+    performer.flash("lightning", 14, 7, size=4.4, x=10, y=500)
     duel.script.sound(8, "charge").black_out(13, 2).sound(14, "zap").particles(15, "magic", 0, 150).shake(15, 5, 5)
     return performer.end
 
@@ -82,7 +82,7 @@ def roll(duel, picture):
     ball = duel.performer.prop(picture, start, x=120, y=720, size=1.9).then(10, ease=speed_up, y=94)
     duel.script.sound(ball.end, "slam").shake(ball.end, 0, 10)
     ball.then(8, ease=linear, hop=40).then(14)
-    duel.performer.then(10, poses.POINT, x=-50).to(ball.end - 3, moves.KICK.wind_up, x=-70)
+    duel.performer.then(10, poses.POINT, x=-30).to(ball.end - 3, moves.KICK.wind_up, x=-45)
     duel.performer.then(3, moves.KICK.impact, speed_up, x=-20).then(5, moves.KICK.follow, slow_down)
     duel.script.sound(ball.end, "whoosh")
     hit = ball.then(7, ease=linear, x=TARGET - 60, turn=-150).end
@@ -154,11 +154,11 @@ def single_cut(duel, picture):
     start = _summon(duel)
     performer = duel.performer.then(10, moves.RISE.wind_up).then(14, crouch=22)
     cut = performer.end
-    performer.then(3, moves.CHOP.follow, linear, x=TARGET + 110).hold(cut + 34).pirouette(cut + 36, cut + 44).then(10, duel.guard)
+    performer.then(3, poses.RAISED, linear, x=TARGET + 112, crouch=16).hold(cut + 34).pirouette(cut + 36, cut + 44).then(10, duel.guard)
     performer.flash("streak", cut + 5, 10, size=5.5, x=TARGET - 60, y=CHEST_Y)
     duel.script.sound(cut, "slash").black_out(cut, 5).strip(cut + 5, "slash", TARGET, CHEST_Y, 4)
     for index, x in enumerate((120, 330, 20, 230)):
-        petal = performer.prop(picture, start + index * 9, x=x, y=560, size=.4).then(48, ease=linear, x=x + 50, y=20, turn=300)
+        petal = performer.prop(picture, start + index * 9, x=x, y=560, size=.55).then(48, ease=linear, x=x + 50, y=20, turn=300)
         petal.wave(petal.start, petal.end, 2, x=22).then(4, opacity=0)
     duel.dread(cut, 10)
     duel.victim.then(6, poses.pose(jaw=.3, eyes="shocked"), x=MARK).then(20).then(8, nod=16).hold(cut + 44)

@@ -29,9 +29,9 @@ _BRACED = (-14, 24)
 
 CHOP = Move(pose((215, 225), (70, 110), _BRACED, weapon=255, lean=-16, nod=-6, squash=-.05),
             pose((98, 96), (-30, 10), _LUNGE, weapon=98, lean=18, nod=-10, twist=.8, jaw=.9),
-            pose((50, 48), (-45, -15), _LUNGE, weapon=58, lean=27, nod=-10, twist=.8, jaw=.5, crouch=9),
+            pose((58, 62), (-45, -15), _LUNGE, weapon=76, lean=24, nod=-14, twist=.8, jaw=.5, crouch=5),
             trail=("arc", 70, 190, 3.3, 1), flinch=2)
-RISE = Move(pose((-55, -45), (60, 100), (-24, 26), weapon=-50, lean=20, nod=-12, crouch=14),
+RISE = Move(pose((-55, -45), (60, 100), (-24, 26), weapon=-74, lean=20, nod=-12, crouch=14),
             pose((85, 98), (-25, 10), (-28, 18), weapon=108, lean=2, twist=.9, jaw=.9, squash=-.06),
             pose((135, 155), (-40, -10), (-20, 8), weapon=172, lean=-13, nod=-10, twist=1, jaw=.6, squash=-.08),
             trail=("arc", 60, 120, 2.7, -1))
@@ -57,14 +57,14 @@ GRIND = replace(THRUST, wind_up=pose((110, 150), legs=_BRACED, weapon=165, twist
 JAB = Move(pose((20, 120), (10, 130), _BRACED, lean=-4, crouch=8),
            pose((0, 110), (100, 100), _LUNGE, lean=16, nod=-16, twist=-.7, jaw=.5),
            pose((5, 115), (85, 105), _LUNGE, lean=14, nod=-10, twist=-.4),
-           reach=140, armed=False, trail=("streak", 90, 128, 1.3, 1))
-CROSS = replace(THRUST, reach=132, armed=False, trail=("streak", 90, 112, 1.5, 1))
+           reach=156, armed=False, trail=("streak", 90, 128, 1.3, 1))
+CROSS = replace(THRUST, reach=150, armed=False, trail=("streak", 90, 112, 1.5, 1))
 UPPERCUT = replace(RISE, impact=RISE.impact | dict(near_arm=100, near_forearm=140, twist=1.4, eyes="furious"),
-                   follow=RISE.follow | dict(twist=1.4, y=50), reach=110, armed=False, trail=("arc", 50, 140, 2, -1))
+                   follow=RISE.follow | dict(twist=1.4, y=50), reach=128, armed=False, trail=("arc", 50, 140, 2, -1))
 KICK = Move(pose((-30, 30), (60, 110), (-60, 8), weapon=120, lean=14, crouch=4),
             pose((-75, -50), (-20, 30), (98, -6), weapon=200, lean=-24, nod=14, jaw=.9, spin=10, y=26),
             pose((-85, -70), (-30, 10), (110, -4), weapon=215, lean=-28, nod=14, jaw=.5, spin=12, y=10),
-            reach=62, armed=False, trail=("streak", 30, 100, 1.4, 1), flinch=1)
+            reach=80, armed=False, trail=("streak", 30, 100, 1.4, 1), flinch=1)
 BITE = Move(pose((95, 130), (110, 140), _BRACED, lean=-18, nod=-22, jaw=1.5, eyes="furious"),
             pose((-40, -25), (-25, -10), _LUNGE, lean=30, nod=0, eyes="furious"),
             pose((-50, -40), (-35, -20), _LUNGE, lean=34, nod=12, crouch=6),
@@ -82,6 +82,7 @@ BLAST = Move(pose((70, 90), (-20, 30), (-22, 24), lean=6, twist=.6, crouch=8),
 
 _LONGEST_WIND_UP = 15
 _MISSILE_FRAMES = 4
+_NEAREST_TO_EDGE = 24  # any further back and a wind-up leaves the screen
 
 
 def _wind_up(clip, move, frame, x):
@@ -91,7 +92,7 @@ def _wind_up(clip, move, frame, x):
         return
     ready = frame - min(3, spare // 2)
     roomy = spare >= 8
-    back = dict(x=max(x - (60 if roomy else 26), min(clip.last["x"], x) - 14), y=0)
+    back = dict(x=max(x - (60 if roomy else 26), min(clip.last["x"], x) - 14, 0), y=0)
     if roomy and move.leap:
         clip.to(max(clip.end + 2, ready - _LONGEST_WIND_UP), crouch=20, squash=.14, lean=16, y=0)
         clip.flash("dust", clip.end, 6, x=clip.last["x"], y=16)
@@ -111,7 +112,7 @@ def strike(clip, move, frame, length, target=GAP, rest=6):
     """Lands `move` on `frame`, with a weapon `length` long, on someone standing at `target`; the next blow is `rest`
     frames later."""
     chest = target - CHEST_X
-    x = max(-20, chest - move.reach - (length * .85 * clip.last["weapon_size"] if move.armed else 0))
+    x = max(_NEAREST_TO_EDGE, chest - move.reach - (length * .85 * clip.last["weapon_size"] if move.armed else 0))
     _wind_up(clip, move, frame, x)
     clip.to(frame, dict(x=x, y=0) | move.impact, speed_up)
     if move.trail:

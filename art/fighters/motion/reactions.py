@@ -19,7 +19,7 @@ def see_stars(clip, start, end, x=0, laps=1):
     for index in range(3):
         def place(step):
             angle = math.tau * (step / 12 + index / 3)
-            return dict(x=x + 36 + 72 * math.cos(angle), y=286 - 14 * math.sin(angle), size=.3 - .07 * math.sin(angle), turn=step * 30)
+            return dict(x=x + 36 + 72 * math.cos(angle), y=286 - 14 * math.sin(angle), size=.4 - .09 * math.sin(angle), turn=step * 30)
 
         star = clip.prop("sparkle", start, **place(0))
         for step in range(1, steps + 1):
@@ -97,7 +97,7 @@ def clips():
     for number, flinch in enumerate(poses.FLINCHES, 1):
         yield f"hit_{number}", hit(flinch)
     yield "pose_hp_60_default", idle(pose((-8, 48), (25, 50), (-13, 15), weapon=100, lean=11, nod=-3, jaw=.4, crouch=7), 28, 1.5)
-    yield "pose_hp_20_default", idle(pose((-2, 16), (8, -24), (-15, 19), weapon=76, lean=22, nod=3, jaw=.8, crouch=13), 22, 2)
+    yield "pose_hp_20_default", idle(pose((-2, 16), (8, -24), (-15, 19), weapon=84, lean=22, nod=3, jaw=.8, crouch=13), 22, 2)
     yield "pose_groggy_3", groggy()
     yield "dead_1", dead()
     yield "action_default_1", greeting()
