@@ -1,9 +1,11 @@
 """Turns a clip into the skeleton file's timelines, keeping only the keys that straight lines cannot replace."""
+from itertools import accumulate
 from typing import NamedTuple
 
 from kit import WHITE, mix
 
 from fighters import rig
+from fighters.geometry import nearest_angle
 from fighters.motion.timeline import FRAME_RATE
 
 PROP_SLOTS = tuple(f"prop_{number}" for number in range(1, 9))
@@ -59,8 +61,9 @@ def _needed(samples, finest, coarsest):
 
 def _bone_timelines(joints, rest_x=0, rest_y=0, start=0):
     """Values that are as set up are left out of a key."""
+    turns = accumulate((joint.turn for joint in joints), lambda before, turn: nearest_angle(turn, before), initial=0)
     channels = {
-        "rotate": [(joint.turn,) for joint in joints],
+        "rotate": [(turn,) for turn in turns][1:],
         "translate": [((joint.x - rest_x) * rig.SCALE, (joint.y - rest_y) * rig.SCALE) for joint in joints],
         "scale": [(joint.scale_x, joint.scale_y) for joint in joints],
     }

@@ -43,7 +43,7 @@ def hero_rises():
 
 
 def punk_arrives():
-    punk = Clip(moves.SLAM.wind_up, x=-160, y=900).hold(_PUNK_LANDS - 12)
+    punk = Clip(moves.SLAM.wind_up, x=-160, y=1100).hold(_PUNK_LANDS - 12)
     punk.to(_PUNK_LANDS, poses.CROUCHED, speed_up, x=0, y=0, squash=.22).flash("dust", _PUNK_LANDS, 9, size=2.4, y=26)
     punk.then(8, squash=.08).then(7, poses.ROAR, overshoot).shiver(punk.end, _OPENING_END - 10, nod=3)
     return punk.hold(_OPENING_END - 10).to(_OPENING_END, _PUNK)

@@ -27,7 +27,7 @@ def _fall_on_back(duel):
 
 def launch(duel):
     """Out through the top of the screen, and back."""
-    victim = duel.victim.then(12, poses.FLAIL, slow_down, y=760, wind={"spin": 2})
+    victim = duel.victim.then(12, poses.FLAIL, slow_down, y=960, wind={"spin": 2})
     duel.script.sound(victim.end - 10, "scream").sound(victim.end + 4, "fall")
     victim.then(10).then(10, poses.ON_BACK | dict(eyes="shocked"), speed_up, x=MARK, wind={"spin": 1})
     _thud(duel)
@@ -111,7 +111,7 @@ def bury(duel):
     victim = duel.victim.then(3, poses.FLINCHES[2], slow_down, squash=.7, x=MARK).then(3, size=0)
     _thud(duel)
     start = victim.end
-    stone = victim.prop("tombstone", start + 12, stays=True, x=MARK - 20, y=720, size=1.7).then(10, ease=speed_up, y=88)
+    stone = victim.prop("tombstone", start + 12, stays=True, x=MARK - 20, y=840, size=1.7).then(10, ease=speed_up, y=88)
     stone.then(5, ease=linear, hop=14, turn=7)
     victim.prop("mound", start - 2, stays=True, x=MARK, y=0, size=.5).then(4, ease=overshoot, y=18, size=1.7)
     duel.script.sound(start + 6, "fall")

@@ -79,7 +79,7 @@ def _throw(performer, frame, move=moves.CHOP):
 def roll(duel, picture):
     """It lands in front of the performer, who kicks it across."""
     start = _summon(duel)
-    ball = duel.performer.prop(picture, start, x=120, y=720, size=1.9).then(10, ease=speed_up, y=94)
+    ball = duel.performer.prop(picture, start, x=120, y=840, size=1.9).then(10, ease=speed_up, y=94)
     duel.script.sound(ball.end, "slam").shake(ball.end, 0, 10)
     ball.then(8, ease=linear, hop=40).then(14)
     duel.performer.then(10, poses.POINT, x=-30).to(ball.end - 3, moves.KICK.wind_up, x=-45)
@@ -112,7 +112,7 @@ def rain(duel, picture):
     frame = _summon(duel) + 10
     duel.performer.then(6, poses.POINT, overshoot)
     for side in (1, -1, -1, 1):
-        drop = duel.performer.prop(picture, frame - 9, x=TARGET + side * 24, y=700, size=.8).to(frame, ease=speed_up, y=290)
+        drop = duel.performer.prop(picture, frame - 9, x=TARGET + side * 24, y=800, size=.8).to(frame, ease=speed_up, y=290)
         drop.then(14, ease=linear, hop=110, x=TARGET + side * 150, y=60, turn=-side * 200).then(3, opacity=0)
         duel.blow(frame, 2, "boing")
         duel.victim.then(4, poses.GROGGY)
@@ -120,7 +120,7 @@ def rain(duel, picture):
     frame += 22
     duel.performer.hold(frame - 16).then(8, poses.CHEER)
     _throw(duel.performer, frame)
-    giant = duel.performer.prop(picture, frame - 10, x=TARGET, y=820, size=2.7).to(frame, ease=speed_up, y=300)
+    giant = duel.performer.prop(picture, frame - 10, x=TARGET, y=900, size=2.7).to(frame, ease=speed_up, y=300)
     giant.then(2, ease=linear, y=150).then(8).then(16, ease=linear, hop=170, x=TARGET + 380, turn=-130)
     duel.script.sound(frame - 20, "fall")
     duel.dread(frame, 16, nod=-26)
@@ -158,7 +158,7 @@ def single_cut(duel, picture):
     performer.flash("streak", cut + 5, 10, size=5.5, x=TARGET - 60, y=CHEST_Y)
     duel.script.sound(cut, "slash").black_out(cut, 5).strip(cut + 5, "slash", TARGET, CHEST_Y, 4)
     for index, x in enumerate((120, 330, 20, 230)):
-        petal = performer.prop(picture, start + index * 9, x=x, y=560, size=.55).then(48, ease=linear, x=x + 50, y=20, turn=300)
+        petal = performer.prop(picture, start + index * 9, x=x, y=560, size=0).then(4, size=.55).then(44, ease=linear, x=x + 50, y=20, turn=300)
         petal.wave(petal.start, petal.end, 2, x=22).then(4, opacity=0)
     duel.dread(cut, 10)
     duel.victim.then(6, poses.pose(jaw=.3, eyes="shocked"), x=MARK).then(20).then(8, nod=16).hold(cut + 44)
