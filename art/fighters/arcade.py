@@ -6,8 +6,18 @@ from kit import text_file
 from fighters import catalogue
 
 # For each stage, the parts taken from the chapter's set; the others are hand-me-downs from earlier chapters.
-_THEMED_PARTS = (("weapon",), ("leg",), ("body",), ("head",), ("leg", "weapon"), ("body", "leg"), ("head", "weapon"),
-                 ("body", "leg", "weapon"), ("head", "body", "leg"), ("head", "body", "leg", "weapon"))
+_THEMED_PARTS = (
+    ("weapon",),
+    ("leg",),
+    ("body",),
+    ("head",),
+    ("leg", "weapon"),
+    ("body", "leg"),
+    ("head", "weapon"),
+    ("body", "leg", "weapon"),
+    ("head", "body", "leg"),
+    ("head", "body", "leg", "weapon"),
+)
 _CHAPTERS_REMEMBERED = 3
 
 

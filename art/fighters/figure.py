@@ -28,7 +28,8 @@ def dressed(outfit, weapon=None, skin=0, wings=0, head=None, body=None, leg=None
     weapon = weapon or catalogue.weapon_of(outfit)
     if skin:
         outfit = catalogue.skinned(outfit, skin)
-        weapon = weapon if (name := catalogue.skinned(weapon, skin)) not in wardrobe.WEAPONS else name
+        if catalogue.skinned(weapon, skin) in wardrobe.WEAPONS:
+            weapon = catalogue.skinned(weapon, skin)
     pieces = wardrobe.weapon_pieces(weapon) | wardrobe.wing_pieces(wings)
     for name, slots in ((head, HEAD_SLOTS), (body, BODY_SLOTS), (leg, LEG_SLOTS)):
         pieces |= {slot: piece for slot, piece in wardrobe.outfit_pieces(name or outfit).items() if slot in slots}
@@ -44,7 +45,8 @@ def posed(pieces, pose, slots=tuple(rig.SLOTS)):
         if name in slots and (piece := pieces.get(name)):
             own = Matrix.of(*slot.origin, scale_x=-1 if slot.mirrored else 1)
             matrix = " ".join(f"{value:.3f}" for value in _FLIP @ rig.world(joints, slot.bone) @ own @ _FLIP)
-            layers.append(f'<g transform="matrix({matrix})">{tinted(piece, INK, rig.FAR_SHADE) if slot.far else piece}</g>')
+            shaded = tinted(piece, INK, rig.FAR_SHADE) if slot.far else piece
+            layers.append(f'<g transform="matrix({matrix})">{shaded}</g>')
     return "".join(layers)
 
 

@@ -8,6 +8,9 @@ _GLOATING_FRAMES = 30
 
 
 def assets():
-    scripts = [(f"finish_{name}", duel.script, duel.performer.end - _GLOATING_FRAMES) for name, duel in finishes.duels().items()]
+    scripts = [
+        (f"finish_{name}", duel.script, duel.performer.end - _GLOATING_FRAMES)
+        for name, duel in finishes.duels().items()
+    ]
     for name, script, frames in scripts + list(cinematics.scripts()):
         yield text_file(f"data/finish_effect_data/{name}.xml", script.xml(name, frames))

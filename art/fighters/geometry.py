@@ -20,9 +20,13 @@ class Matrix(NamedTuple):
         return Matrix(cos * scale_x, sin * scale_x, -sin * scale_y, cos * scale_y, x, y)
 
     def __matmul__(self, inner):
-        return Matrix(self.a * inner.a + self.c * inner.b, self.b * inner.a + self.d * inner.b,
-                      self.a * inner.c + self.c * inner.d, self.b * inner.c + self.d * inner.d,
-                      *self.apply(inner.x, inner.y))
+        return Matrix(
+            self.a * inner.a + self.c * inner.b,
+            self.b * inner.a + self.d * inner.b,
+            self.a * inner.c + self.c * inner.d,
+            self.b * inner.c + self.d * inner.d,
+            *self.apply(inner.x, inner.y),
+        )
 
     def apply(self, x, y):
         return self.a * x + self.c * y + self.x, self.b * x + self.d * y + self.y
@@ -68,12 +72,17 @@ def _arc(start, rx, ry, large, sweep, end):
     half_x, half_y = (start[0] - end[0]) / 2 / rx, (start[1] - end[1]) / 2 / ry
     half = math.hypot(half_x, half_y)
     radius = max(1, half)
-    offset = math.sqrt(radius ** 2 - half ** 2) / half * (1 if large != sweep else -1)
+    offset = math.sqrt(radius**2 - half**2) / half * (1 if large != sweep else -1)
     centre_x, centre_y = offset * half_y, -offset * half_x
     first = math.atan2(half_y - centre_y, half_x - centre_x)
     span = (math.atan2(-half_y - centre_y, -half_x - centre_x) - first) % math.tau - (0 if sweep else math.tau)
-    return [((start[0] + end[0]) / 2 + rx * (centre_x + radius * math.cos(first + span * t)),
-             (start[1] + end[1]) / 2 + ry * (centre_y + radius * math.sin(first + span * t))) for t in _STEPS]
+    return [
+        (
+            (start[0] + end[0]) / 2 + rx * (centre_x + radius * math.cos(first + span * t)),
+            (start[1] + end[1]) / 2 + ry * (centre_y + radius * math.sin(first + span * t)),
+        )
+        for t in _STEPS
+    ]
 
 
 def _walk(path):
@@ -85,7 +94,7 @@ def _walk(path):
             pen = start
             continue
         for first in range(0, len(numbers), count):
-            values = numbers[first:first + count]
+            values = numbers[first : first + count]
             origin_x, origin_y = pen if letter.islower() else (0, 0)
             if command == "H":
                 points = [(origin_x + values[0], pen[1])]

@@ -35,4 +35,7 @@ def assets():
             yield _large(stem, drawing)
     for skin in catalogue.SKINS:
         name = catalogue.set_of_item(skin["item_seq"])["name"]
-        yield _icon(f"set_{catalogue.skinned(name, skin['skin_seq'])}", figure.fighter(name, shadow=False, skin=skin["skin_seq"]))
+        yield _icon(
+            f"set_{catalogue.skinned(name, skin['skin_seq'])}",
+            figure.fighter(name, shadow=False, skin=skin["skin_seq"]),
+        )

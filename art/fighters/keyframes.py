@@ -52,8 +52,11 @@ def _needed(samples, finest, coarsest):
         if last - first < 2:
             continue
         ends = list(zip(samples[first], samples[last]))
-        miss, worst = max((abs(start + (end - start) * (index - first) / (last - first) - value), index)
-                          for index in range(first + 1, last) for (start, end), value in zip(ends, samples[index]))
+        miss, worst = max(
+            (abs(start + (end - start) * (index - first) / (last - first) - value), index)
+            for index in range(first + 1, last)
+            for (start, end), value in zip(ends, samples[index])
+        )
         if miss > tolerance:
             spans += [(first, worst), (worst, last)]
     return sorted(kept)
@@ -71,8 +74,12 @@ def _bone_timelines(joints, rest_x=0, rest_y=0, start=0):
     for name, kind in _KINDS.items():
         samples = [tuple(_short(value, kind.digits) for value in sample) for sample in channels[name]]
         timelines[name] = [
-            _key(start + index, **{axis: value for axis, value in zip(kind.names, samples[index]) if value != kind.at_rest})
-            for index in _needed(samples, kind.finest, kind.coarsest)]
+            _key(
+                start + index,
+                **{axis: value for axis, value in zip(kind.names, samples[index]) if value != kind.at_rest},
+            )
+            for index in _needed(samples, kind.finest, kind.coarsest)
+        ]
     return timelines
 
 
@@ -99,7 +106,10 @@ def _prop_timelines(track, frames):
     timelines = {name: [] for name in (*_KINDS, "color")}
     for prop in track:
         states = [prop.at(frame) for frame in range(prop.start, min(prop.end + 1, frames))]
-        joints = [rig.Joint(state["x"], state["y"], state["turn"], state["size"], state["size"] * state["flip"]) for state in states]
+        joints = [
+            rig.Joint(state["x"], state["y"], state["turn"], state["size"], state["size"] * state["flip"])
+            for state in states
+        ]
         opacities = [(min(1, max(0, state["opacity"])),) for state in states]
         fade = _colour_keys(opacities, lambda opacity: f"ffffff{round(opacity * 255):02x}", prop.start)
         for name, keys in (_bone_timelines(joints, start=prop.start) | {"color": fade}).items():

@@ -31,7 +31,12 @@ def _worn():
 
 def _attachment(region, slot, tint=WHITE):
     x, y = region.centre[0] * (-1 if slot.mirrored else 1), -region.centre[1]
-    lengths = dict(x=slot.origin[0] + x, y=slot.origin[1] + y, width=region.width / region.density, height=region.height / region.density)
+    lengths = dict(
+        x=slot.origin[0] + x,
+        y=slot.origin[1] + y,
+        width=region.width / region.density,
+        height=region.height / region.density,
+    )
     attachment = {"path": region.name} | {name: round(length * rig.SCALE, 1) for name, length in lengths.items()}
     if slot.mirrored:
         attachment["scaleX"] = -1
@@ -46,12 +51,16 @@ def _skin(atlas, prop_names):
         for slot, drawing in pieces.items():
             region = drawing and atlas.add(page, f"{slot}_{part}", drawing, _PART_DENSITY)
             for suffix, tint in (("", WHITE), ("_dim", _DIMMED)):
-                skin[slot][f"{slot}_{part}{suffix}"] = _attachment(region, rig.SLOTS[slot], tint) if region else {"width": 0}
+                skin[slot][f"{slot}_{part}{suffix}"] = (
+                    _attachment(region, rig.SLOTS[slot], tint) if region else {"width": 0}
+                )
     for slot, drawings in (("eyes", EYES), ("shadow", {"shadow_default": SHADOW})):
         for name, drawing in drawings.items():
             skin[slot][name] = _attachment(atlas.add("common", name, drawing, _PART_DENSITY), rig.SLOTS[slot])
     regions = [atlas.add(f"prop_{name}", name, getattr(props, name)(), _PROP_DENSITY) for name in prop_names]
-    return skin | {slot: {region.name: _attachment(region, rig.Slot(slot)) for region in regions} for slot in PROP_SLOTS}
+    return skin | {
+        slot: {region.name: _attachment(region, rig.Slot(slot)) for region in regions} for slot in PROP_SLOTS
+    }
 
 
 def _slots(skin):
@@ -64,7 +73,9 @@ def _slots(skin):
 
 def _bones():
     for name, (parent, x, y) in rig.BONES.items():
-        yield {"name": name} | ({"parent": parent, "x": round(x * rig.SCALE, 1), "y": round(y * rig.SCALE, 1)} if parent else {})
+        yield {"name": name} | (
+            {"parent": parent, "x": round(x * rig.SCALE, 1), "y": round(y * rig.SCALE, 1)} if parent else {}
+        )
     yield from ({"name": name, "parent": "root"} for name in PROP_SLOTS)
 
 

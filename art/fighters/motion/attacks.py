@@ -3,7 +3,8 @@ from typing import NamedTuple
 
 from fighters.motion import poses
 from fighters.motion.moves import (BITE, BLAST, CAST, CHOP, CROSS, GAP, GRIND, HIGH_THRUST, JAB, KICK, PIROUETTE, RISE,
-                                   SLAM, SOMERSAULT, THRUST, TWIRL_THRUST, UPPERCUT, WHIRL, WINDMILL, WINDMILL_RISE, strike)
+                                   SLAM, SOMERSAULT, THRUST, TWIRL_THRUST, UPPERCUT, WHIRL, WINDMILL, WINDMILL_RISE,
+                                   strike)
 from fighters.motion.timeline import Clip
 
 
@@ -18,31 +19,42 @@ class Style(NamedTuple):
 STYLES = {
     "none": Style(poses.SHAMBLE, 0, "hit", (CROSS, BITE), {41: UPPERCUT, 46: JAB, 50: CROSS, 54: BITE}),
     "ax": Style(poses.FORWARD, 115, "big_slash", (CHOP, RISE), {6: RISE, 18: CHOP, 40: SOMERSAULT}),
-    "side": Style(poses.LEVELLED | dict(weapon=121, lean=0, crouch=2), 150, "big_slash", (CHOP, WHIRL), {6: RISE, 49: WHIRL}),
-    "magicbong": Style(poses.RAISED | dict(far_arm=60, far_forearm=140, nod=-6), 110, "magicstick", (CAST, CHOP), {56: PIROUETTE}),
+    "side": Style(poses.LEVELLED | dict(weapon=121, lean=0, crouch=2), 150, "big_slash", (CHOP, WHIRL),
+                  {6: RISE, 49: WHIRL}),
+    "magicbong": Style(poses.RAISED | dict(far_arm=60, far_forearm=140, nod=-6), 110, "magicstick", (CAST, CHOP),
+                       {56: PIROUETTE}),
     "ninjaspear": Style(poses.LEVELLED | dict(crouch=12, lean=10, weapon=100), 175, "sting", (HIGH_THRUST, WHIRL),
-                        {6: THRUST, 9: HIGH_THRUST, 12: THRUST, 15: HIGH_THRUST, 17: THRUST, 21: RISE, 26: CHOP, 31: RISE, 57: SOMERSAULT}),
+                        {6: THRUST, 9: HIGH_THRUST, 12: THRUST, 15: HIGH_THRUST, 17: THRUST, 21: RISE,
+                         26: CHOP, 31: RISE, 57: SOMERSAULT}),
     "glove": Style(poses.BOXER, 0, "glove", (JAB, CROSS),
-                   {7: JAB, 11: CROSS, 13: JAB, 16: CROSS, 21: JAB, 23: CROSS, 25: JAB, 28: CROSS, 30: JAB, 49: UPPERCUT}),
+                   {7: JAB, 11: CROSS, 13: JAB, 16: CROSS, 21: JAB, 23: CROSS, 25: JAB, 28: CROSS, 30: JAB,
+                    49: UPPERCUT}),
     "spear": Style(poses.LEVELLED, 180, "sting", (THRUST, HIGH_THRUST),
-                   {5: THRUST, 10: HIGH_THRUST, 14: THRUST, 18: HIGH_THRUST, 22: THRUST, 26: HIGH_THRUST, 55: TWIRL_THRUST}),
+                   {5: THRUST, 10: HIGH_THRUST, 14: THRUST, 18: HIGH_THRUST, 22: THRUST, 26: HIGH_THRUST,
+                    55: TWIRL_THRUST}),
     "bat": Style(poses.RAISED, 130, "hit", (WHIRL, CHOP), {30: WINDMILL_RISE}),
     "scimitar": Style(poses.LEVELLED | dict(weapon=122, near_arm=0, near_forearm=70), 145, "slash", (RISE, CHOP),
                       {14: WHIRL, 28: SLAM, 41: WHIRL, 48: RISE}),
-    "toyhammer": Style(poses.FORWARD | dict(weapon=108, nod=-7, lean=-2), 105, "hit", (CHOP, KICK), {22: SLAM, 39: SLAM, 49: SOMERSAULT}),
+    "toyhammer": Style(poses.FORWARD | dict(weapon=108, nod=-7, lean=-2), 105, "hit", (CHOP, KICK),
+                       {22: SLAM, 39: SLAM, 49: SOMERSAULT}),
     "knife": Style(poses.LOW, 100, "sting", (THRUST, KICK), {15: TWIRL_THRUST, 38: SLAM}),
-    "lumber": Style(poses.RAISED | dict(weapon=192, lean=6, crouch=6), 125, "hit", (CHOP, THRUST), {15: THRUST, 29: WHIRL, 34: CHOP}),
+    "lumber": Style(poses.RAISED | dict(weapon=192, lean=6, crouch=6), 125, "hit", (CHOP, THRUST),
+                    {15: THRUST, 29: WHIRL, 34: CHOP}),
     "sod": Style(poses.FORWARD | dict(weapon=126, lean=-5, far_forearm=150), 150, "lightsaber", (RISE, HIGH_THRUST),
                  {23: WINDMILL, 34: RISE, 51: WHIRL}),
     "ironman": Style(poses.AIMED, 0, "glove", (BLAST, CROSS), dict.fromkeys((20, 28, 36, 42, 51), BLAST)),
-    "kitchenknife": Style(poses.LOW | dict(lean=12, nod=4, far_arm=10, far_forearm=8), 110, "slash", (CHOP, THRUST), {8: RISE, 32: WINDMILL}),
-    "club": Style(poses.RAISED | dict(lean=8, nod=-9, jaw=.3), 125, "hit", (CHOP, RISE), {22: WINDMILL, 39: RISE, 49: SLAM}),
-    "saw": Style(poses.LEVELLED | dict(near_arm=-14, near_forearm=52, weapon=100), 150, "saw", (GRIND, RISE), {29: GRIND, 50: SLAM}),
+    "kitchenknife": Style(poses.LOW | dict(lean=12, nod=4, far_arm=10, far_forearm=8), 110, "slash",
+                          (CHOP, THRUST), {8: RISE, 32: WINDMILL}),
+    "club": Style(poses.RAISED | dict(lean=8, nod=-9, jaw=.3), 125, "hit", (CHOP, RISE),
+                  {22: WINDMILL, 39: RISE, 49: SLAM}),
+    "saw": Style(poses.LEVELLED | dict(near_arm=-14, near_forearm=52, weapon=100), 150, "saw", (GRIND, RISE),
+                 {29: GRIND, 50: SLAM}),
 }
 
 _IDLE_FRAMES = 30
 _NORMAL_IMPACT, _NORMAL_FRAMES = 5, 17
 _SPECIAL_FRAMES = 60
+_LONG_WAIT = 32
 
 
 def idle(guard, frames=_IDLE_FRAMES, breath=1):
@@ -68,9 +80,9 @@ def flurry(clip, style, start=0, target=GAP):
     """The special's blows, on their frames after `start`. A long wait for one is spent showing off."""
     frames = list(style.special)
     for frame, following in zip(frames, frames[1:] + [frames[-1] + _SPECIAL_FRAMES]):
-        if start + frame - clip.end > 32:
+        if start + frame - clip.end > _LONG_WAIT:
             clip.then(6, poses.CROUCHED, x=clip.last["x"] * .4).then(6, poses.ROAR, wind={"weapon": 1})
-            clip.shiver(clip.end, clip.end + 8, nod=3, x=2).then(8)
+            clip.tremble(8, nod=3, x=2)
         strike(clip, style.special[frame], start + frame, style.length, target, following - frame)
 
 

@@ -17,13 +17,13 @@ _AFTERMATH_END = 285
 
 def _walk(clip, frames, x, pace=12):
     start, strides = clip.end, max(1, frames // pace)
-    clip.wave(start, start + frames, strides, near_leg=26, far_leg=-26, far_arm=14).wave(start, start + frames, 2 * strides, y=3, nod=2)
+    clip.wave(start, start + frames, strides, near_leg=26, far_leg=-26, far_arm=14)
+    clip.wave(start, start + frames, 2 * strides, y=3, nod=2)
     return clip.then(frames, ease=linear, x=x)
 
 
 def _laugh(clip, frames):
-    clip.then(6, poses.LAUGH, overshoot)
-    return clip.wave(clip.end, clip.end + frames, frames // 6, nod=5, jaw=.4, crouch=3).then(frames)
+    return clip.then(6, poses.LAUGH, overshoot).sway(frames, frames // 6, nod=5, jaw=.4, crouch=3)
 
 
 def hero_rises():
@@ -34,9 +34,11 @@ def hero_rises():
     mound = hero.prop("mound", 0, x=10, y=18, size=1.7).hold(_RISE).shiver(_LIGHTNING, _RISE, size=.12)
     mound.then(10, size=2.2, opacity=0)
     hero.flash("lightning", _LIGHTNING, 9, size=4.6, x=20, y=330)
-    hero.then(3, poses.AIRBORNE, slow_down, size=1, y=60).then(9, ease=slow_down, y=170, head_off=1, head_y=470, head_turn=200)
+    hero.then(3, poses.AIRBORNE, slow_down, size=1, y=60)
+    hero.then(9, ease=slow_down, y=170, head_off=1, head_y=470, head_turn=200)
     hero.then(10, poses.CROUCHED, speed_up, y=0, head_y=500, head_turn=420)
-    hero.then(8, poses.pose((140, 200), (150, 190)), head_y=440, head_turn=600).then(7, ease=speed_up, head_y=196, head_turn=720)
+    hero.then(8, poses.pose((140, 200), (150, 190)), head_y=440, head_turn=600)
+    hero.then(7, ease=speed_up, head_y=196, head_turn=720)
     hero.then(3, poses.FLINCHES[2], head_y=150).then(5, _HERO, overshoot, head_y=200).then(2, head_off=0)
     hero.then(12, poses.CHEER, jaw=1.4, squash=-.07).hold(_PUNK_LANDS).then(8, poses.FLAIL, slow_down, hop=40)
     return hero.then(6, poses.COWER).hold(_OPENING_END - 14).to(_OPENING_END, _HERO)
@@ -51,26 +53,30 @@ def punk_arrives():
 
 def punk_taunts():
     punk = _laugh(Clip(_PUNK).to(8, poses.POINT, overshoot).hold(14), 24)
-    punk.to(_SMASH - 4, moves.SLAM.wind_up, slow_down, y=90).to(_SMASH, moves.CHOP.follow, speed_up, y=0, x=30, squash=.12)
+    punk.to(_SMASH - 4, moves.SLAM.wind_up, slow_down, y=90)
+    punk.to(_SMASH, moves.CHOP.follow, speed_up, y=0, x=30, squash=.12)
     punk.flash("arc", _SMASH - 2, size=3.3, x=100, y=170)
     return punk.then(14, squash=0).then(12, _PUNK, x=0, hop=16).hold(_TAUNT_END)
 
 
 def punk_challenges():
-    punk = _walk(Clip(_PUNK), 36, 90).then(8, poses.POINT, overshoot).shiver(44, 68, jaw=.4, nod=2).hold(68)
-    punk.then(18, _PUNK, hop=60, x=0, wind={"spin": 1}).to(_ROAR - 4, poses.CROUCHED).to(_ROAR + 4, poses.ROAR, overshoot, weapon_size=1.35)
+    punk = _walk(Clip(_PUNK), 36, 90).then(8, poses.POINT, overshoot).tremble(24, jaw=.4, nod=2)
+    punk.then(18, _PUNK, hop=60, x=0, wind={"spin": 1}).to(_ROAR - 4, poses.CROUCHED)
+    punk.to(_ROAR + 4, poses.ROAR, overshoot, weapon_size=1.35)
     punk.flash("lightning", _ROAR, 8, size=4.4, x=-40, y=500)
-    punk.shiver(_ROAR + 4, 132, x=3, nod=3).hold(132).to(156, moves.CHOP.wind_up, wind=moves.WINDMILL.wind, x=-40)
+    punk.tremble(32, x=3, nod=3).to(156, moves.CHOP.wind_up, wind=moves.WINDMILL.wind, x=-40)
     punk.to(168, poses.CROUCHED, eyes="furious").wave(168, _CHARGE, 3, near_leg=-22).hold(_CHARGE)
     return punk.to(_CHALLENGE_END, moves.SLAM.wind_up, slow_down, x=210, y=170)
 
 
 def hero_comes_round():
-    hero = Clip(poses.FACE_DOWN, x=20).hold(58).then(8, ease=linear, hop=36, near_leg=-40).then(5, near_leg=10).hold(150)
+    hero = (
+        Clip(poses.FACE_DOWN, x=20).hold(58).then(8, ease=linear, hop=36, near_leg=-40).then(5, near_leg=10).hold(150)
+    )
     hero.shiver(132, 148, near_leg=14).then(14, poses.CROUCHED | dict(eyes="dizzy"), y=0, x=0).then(8, poses.GROGGY)
     see_stars(hero, hero.end, hero.end + 36)
-    hero.wave(hero.end, hero.end + 36, 1, lean=8, nod=10).then(36).shiver(hero.end, hero.end + 12, nod=14).then(12, _HERO)
-    hero.then(8, poses.CROUCHED).then(8, poses.ROAR, overshoot).shiver(hero.end, hero.end + 28, far_forearm=22, nod=3).then(28)
+    hero.sway(36, 1, lean=8, nod=10).shiver(hero.end, hero.end + 12, nod=14).then(12, _HERO)
+    hero.then(8, poses.CROUCHED).then(8, poses.ROAR, overshoot).tremble(28, far_forearm=22, nod=3)
     return hero.then(8, poses.POINT, overshoot, eyes="furious").hold(_AFTERMATH_END)
 
 
@@ -93,13 +99,18 @@ def clips():
 
 def scripts():
     """Name, script and length. The punk is the performer of all three."""
-    opening = Script(INTRO).sound(_LIGHTNING, "zap").particles(_LIGHTNING, "electric", _APART, 60).shake(_LIGHTNING, 8, 4)
+    opening = (
+        Script(INTRO).sound(_LIGHTNING, "zap").particles(_LIGHTNING, "electric", _APART, 60).shake(_LIGHTNING, 8, 4)
+    )
     opening.sound(_RISE, "explosion").particles(_RISE, "dust", _APART, 20).particles(_RISE + 2, "bats", _APART, 120)
-    opening.sound(_RISE + 37, "boing").sound(_PUNK_LANDS - 16, "fall").sound(_PUNK_LANDS, "slam").shake(_PUNK_LANDS, 0, 14)
-    yield "event_intro_hero_1", opening.strip(_PUNK_LANDS, "shockwave", 0, 20).sound(_PUNK_LANDS + 14, "laugh"), _OPENING_END
+    opening.sound(_RISE + 37, "boing").sound(_PUNK_LANDS - 16, "fall").sound(_PUNK_LANDS, "slam")
+    opening.shake(_PUNK_LANDS, 0, 14)
+    yield "event_intro_hero_1", opening.strip(_PUNK_LANDS, "shockwave", 0, 20).sound(
+        _PUNK_LANDS + 14, "laugh"
+    ), _OPENING_END
 
     taunt = Script(INTRO).sound(18, "laugh").sound(_SMASH - 5, "whoosh").sound(_SMASH, "slam").shake(_SMASH, 0, 12)
-    yield "event_intro_boss_2", taunt.strip(_SMASH, "impact", 180, 20).particles(_SMASH, "dust", 180, 10), _TAUNT_END - 15
+    yield "event_intro_boss_2", taunt.strip(_SMASH, "impact", 180, 20).particles(_SMASH, "dust", 180, 10), _SMASH + 15
 
     challenge = Script(INTRO).sound(70, "whoosh").sound(_ROAR, "zap").shake(_ROAR, 8, 8).particles(_ROAR, "fire", 0, 60)
     challenge.sound(132, "charge").particles(170, "dust", -60, 10).sound(_CHARGE, "scream")

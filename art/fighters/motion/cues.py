@@ -42,8 +42,17 @@ class Script:
         return self._add(frame, _SOUND, name=name if "/" in name else f"finish/{name}.mp3")
 
     def strip(self, frame, name, x, y, scale=3):
-        return self._add(frame, _STAGE_STRIP, name=f"finish_effect/{name}.png", **self._place(x, y), scale=scale,
-                         count=_STRIP_FRAMES, width=_STRIP_SIDE, height=_STRIP_SIDE, speed=_STRIP_FRAME_SECONDS)
+        return self._add(
+            frame,
+            _STAGE_STRIP,
+            name=f"finish_effect/{name}.png",
+            **self._place(x, y),
+            scale=scale,
+            count=_STRIP_FRAMES,
+            width=_STRIP_SIDE,
+            height=_STRIP_SIDE,
+            speed=_STRIP_FRAME_SECONDS,
+        )
 
     def particles(self, frame, name, x, y, scale=1):
         return self._add(frame, _STAGE_PARTICLES, name=f"finish_{name}", **self._place(x, y), scale=scale)

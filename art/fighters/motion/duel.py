@@ -52,8 +52,7 @@ class Duel:
         performer.then(5, self.guard).hold(self.victim.end - 40)
         performer.then(5, poses.CROUCHED).then(12, poses.CHEER, hop=60, wind={"weapon": 1})
         self.script.sound(performer.end, "laugh")
-        performer.then(3, squash=.1).then(5, poses.CHEER, overshoot).wave(performer.end, performer.end + 18, 3, nod=4, jaw=.3)
-        performer.then(18)
+        performer.then(3, squash=.1).then(5, poses.CHEER, overshoot).sway(18, 3, nod=4, jaw=.3)
         self.victim.hold(performer.end)
         performer.hold(self.victim.end)
         return self

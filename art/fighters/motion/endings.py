@@ -16,7 +16,9 @@ def _thud(duel, x=MARK):
     frame = duel.victim.end
     duel.script.sound(frame, "slam").shake(frame, 0, 10).particles(frame, "dust", GAP - x, 10)
     for side in (-1, 1):
-        duel.victim.prop("dust", frame, x=x + side * 50, y=18, size=.7).then(9, ease=slow_down, x=x + side * 140, size=1.2, opacity=0)
+        duel.victim.prop("dust", frame, x=x + side * 50, y=18, size=.7).then(
+            9, ease=slow_down, x=x + side * 140, size=1.2, opacity=0
+        )
 
 
 def _fall_on_back(duel):
@@ -40,7 +42,9 @@ def home_run(duel):
     victim = duel.victim.then(2, poses.FLINCHES[1], slow_down, x=MARK - 30, y=20)
     duel.script.sound(victim.end, "scream")
     victim.then(32, poses.FLAIL, slow_down, x=10, y=440, size=.02, hop=40, wind={"spin": 4}).then(1, size=0)
-    victim.prop("sparkle", victim.end, x=10, y=440, size=0).then(6, ease=overshoot, size=.8, turn=120).then(10, size=0, turn=280)
+    victim.prop("sparkle", victim.end, x=10, y=440, size=0).then(6, ease=overshoot, size=.8, turn=120).then(
+        10, size=0, turn=280
+    )
     duel.script.sound(victim.end, "magic").particles(victim.end, "stars", GAP - 10, 440, .6)
     victim.then(18)
 
@@ -48,7 +52,7 @@ def home_run(duel):
 def flatten(duel):
     victim = duel.victim.then(2, poses.FLINCHES[2], slow_down, squash=.76, x=MARK - 10)
     _thud(duel)
-    victim.then(20).wave(victim.end, victim.end + 20, 3, squash=.07).then(20)
+    victim.then(20).sway(20, 3, squash=.07)
     duel.script.sound(victim.end - 20, "boing")
     _give_up_the_ghost(victim)
 
@@ -59,8 +63,10 @@ def behead(duel):
     start = victim.end
     victim.then(1, poses.FLAIL, head_off=1, head_x=MARK, head_y=220, x=MARK - 10)
     groping = poses.pose((140, 200), (150, 190), eyes="shocked", jaw=1)
-    victim.then(22, groping, linear, head_x=MARK + 96, head_y=62, head_turn=-720).arch(start + 1, start + 23, head_y=270)
-    victim.then(10, groping, linear, head_x=MARK + 112, head_turn=-740, eyes="dizzy").arch(start + 23, start + 33, head_y=50)
+    victim.then(22, groping, linear, head_x=MARK + 96, head_y=62, head_turn=-720)
+    victim.arch(start + 1, start + 23, head_y=270)
+    victim.then(10, groping, linear, head_x=MARK + 112, head_turn=-740, eyes="dizzy")
+    victim.arch(start + 23, start + 33, head_y=50)
     victim.shiver(start + 8, start + 40, near_forearm=22, far_forearm=-22, x=2).hold(start + 40)
     duel.script.particles(start + 2, "blood", TARGET, 160).sound(start + 23, "boing")
     _fall_on_back(duel)
@@ -90,18 +96,20 @@ def scorch(duel):
 def freeze(duel):
     victim = duel.victim.then(3, poses.FLAIL | dict(near_leg=-8, far_leg=24), slow_down, frost=1, x=MARK)
     block = victim.prop("ice", victim.end - 3, x=MARK, y=40, size=.8).then(4, ease=overshoot, y=156, size=3.1)
-    block.shiver(block.end + 14, block.end + 26, x=4).then(26)
+    block.then(14).tremble(12, x=4)
     victim.then(27)
     duel.script.particles(victim.end, "ice", TARGET, 150)
     fall_apart(duel)
 
 
 def turn_to_frog(duel):
-    victim = duel.victim.then(10, poses.FLAIL, y=50).pirouette(duel.victim.end - 10, duel.victim.end + 10, 3)
-    victim.then(10, ease=speed_up, size=0, y=110)
+    victim = duel.victim
+    victim.pirouette(victim.end, victim.end + 20, 3).then(10, poses.FLAIL, y=50).then(10, ease=speed_up, size=0, y=110)
     start = victim.end
     duel.script.strip(start - 2, "smoke", TARGET, 110).sound(start + 18, "boing").sound(start + 32, "boing")
-    frog = victim.prop("frog", start, stays=True, x=MARK, y=120, size=.2).then(8, ease=speed_up, y=50, size=1.15).then(10)
+    frog = (
+        victim.prop("frog", start, stays=True, x=MARK, y=120, size=.2).then(8, ease=speed_up, y=50, size=1.15).then(10)
+    )
     frog.then(11, ease=linear, hop=80, x=MARK + 30).then(3).then(11, ease=linear, hop=60, x=MARK + 50)
     victim.hold(frog.end + 6)
 

@@ -53,7 +53,7 @@ def weapon_finish(name):
 
     performer.then(8, poses.CROUCHED, hop=30, x=30, y=0)
     duel.script.sound(performer.end, "charge").particles(performer.end + 2, "electric", -60, 220, .7)
-    performer.then(8, poses.ROAR, overshoot, x=50, weapon_size=_GIANT_WEAPON).shiver(performer.end, performer.end + 8, x=3).then(8)
+    performer.then(8, poses.ROAR, overshoot, x=50, weapon_size=_GIANT_WEAPON).tremble(8, x=3)
     frame = performer.end + 20
     moves.strike(performer, move, frame, style.length, TARGET)
     duel.script.sound(frame - 5, "whoosh")
@@ -65,7 +65,7 @@ def weapon_finish(name):
 
 def _summon(duel):
     """The performer calls on the night; gives the frame on which it answers."""
-    performer = duel.performer.to(8, poses.CROUCHED).to(16, poses.ROAR, overshoot).shiver(16, 36, x=2.5, nod=3).hold(36)
+    performer = duel.performer.to(8, poses.CROUCHED).to(16, poses.ROAR, overshoot).tremble(20, x=2.5, nod=3)
     performer.flash("lightning", 14, 7, size=4.4, x=10, y=500)
     duel.script.sound(8, "charge").black_out(13, 2).sound(14, "zap").particles(15, "magic", 0, 150).shake(15, 5, 5)
     return performer.end
@@ -103,7 +103,9 @@ def toss(duel, picture):
     duel.script.sound(caught, "boing")
     duel.performer.then(6, moves.RISE.follow).to(caught + 8, poses.COWER | dict(eyes=None), x=-20).hold(gift.end)
     duel.sway_until(caught - 4)
-    duel.victim.then(4, poses.SHAMBLE, nod=14, eyes="dizzy").then(8).then(3, nod=-8, jaw=1.3, eyes="shocked").hold(gift.end)
+    duel.victim.then(4, poses.SHAMBLE, nod=14, eyes="dizzy").then(8).then(3, nod=-8, jaw=1.3, eyes="shocked").hold(
+        gift.end
+    )
     return gift.end
 
 
@@ -112,7 +114,9 @@ def rain(duel, picture):
     frame = _summon(duel) + 10
     duel.performer.then(6, poses.POINT, overshoot)
     for side in (1, -1, -1, 1):
-        drop = duel.performer.prop(picture, frame - 9, x=TARGET + side * 24, y=800, size=.8).to(frame, ease=speed_up, y=290)
+        drop = duel.performer.prop(picture, frame - 9, x=TARGET + side * 24, y=800, size=.8).to(
+            frame, ease=speed_up, y=290
+        )
         drop.then(14, ease=linear, hop=110, x=TARGET + side * 150, y=60, turn=-side * 200).then(3, opacity=0)
         duel.blow(frame, 2, "boing")
         duel.victim.then(4, poses.GROGGY)
@@ -136,8 +140,14 @@ def barrage(duel, picture, spins=False):
         missile.then(5, ease=linear, x=TARGET - CHEST_X, y=height, size=.9, turn=-340 * spins)
         duel.blow(missile.end, shot % 2, f"game/weapon/hit_{shot % 3 + 1}.mp3")
         frame += 6
-    performer = duel.performer.then(7, poses.CROUCHED, x=0).then(16, moves.CHOP.wind_up, slow_down, y=150, wind={"spin": 1})
-    giant = performer.prop(picture, performer.end - 10, x=90, y=380, size=0, turn=-40).then(12, ease=overshoot, size=2.2).then(4)
+    performer = duel.performer.then(7, poses.CROUCHED, x=0).then(
+        16, moves.CHOP.wind_up, slow_down, y=150, wind={"spin": 1}
+    )
+    giant = (
+        performer.prop(picture, performer.end - 10, x=90, y=380, size=0, turn=-40)
+        .then(12, ease=overshoot, size=2.2)
+        .then(4)
+    )
     performer.hold(giant.end - 2).then(3, moves.CHOP.impact, speed_up).then(9, poses.CROUCHED, speed_up, y=0)
     duel.script.sound(giant.start, "charge").sound(giant.end, "whoosh")
     giant.then(6, ease=speed_up, x=TARGET - 20, y=CHEST_Y, turn=-40 - 400 * spins)
@@ -154,11 +164,16 @@ def single_cut(duel, picture):
     start = _summon(duel)
     performer = duel.performer.then(10, moves.RISE.wind_up).then(14, crouch=22)
     cut = performer.end
-    performer.then(3, poses.RAISED, linear, x=TARGET + 112, crouch=16).hold(cut + 34).pirouette(cut + 36, cut + 44).then(10, duel.guard)
+    performer.then(3, poses.RAISED, linear, x=TARGET + 112, crouch=16).hold(cut + 34)
+    performer.pirouette(cut + 36, cut + 44).then(10, duel.guard)
     performer.flash("streak", cut + 5, 10, size=5.5, x=TARGET - 60, y=CHEST_Y)
     duel.script.sound(cut, "slash").black_out(cut, 5).strip(cut + 5, "slash", TARGET, CHEST_Y, 4)
     for index, x in enumerate((120, 330, 20, 230)):
-        petal = performer.prop(picture, start + index * 9, x=x, y=560, size=0).then(4, size=.55).then(44, ease=linear, x=x + 50, y=20, turn=300)
+        petal = (
+            performer.prop(picture, start + index * 9, x=x, y=560, size=0)
+            .then(4, size=.55)
+            .then(44, ease=linear, x=x + 50, y=20, turn=300)
+        )
         petal.wave(petal.start, petal.end, 2, x=22).then(4, opacity=0)
     duel.dread(cut, 10)
     duel.victim.then(6, poses.pose(jaw=.3, eyes="shocked"), x=MARK).then(20).then(8, nod=16).hold(cut + 44)
@@ -199,7 +214,7 @@ def story_finish():
     """The first boss begs, and is kicked off his throne. It suits any weapon."""
     duel = Duel(poses.FORWARD)
     performer = duel.performer.to(34, ease=linear, x=70).wave(0, 34, 3, near_leg=22, far_leg=-22, y=3)
-    performer.then(8, poses.LAUGH).wave(42, 66, 4, nod=5, jaw=.4).hold(66)
+    performer.then(8, poses.LAUGH).sway(24, 4, nod=5, jaw=.4)
     duel.script.sound(42, "laugh").sound(84, "whoosh")
     duel.dread(88, 58, crouch=26)
     moves.strike(performer, moves.KICK, 88, 0, TARGET)
@@ -211,8 +226,11 @@ def story_finish():
 @cache
 def duels():
     """By the name that follows "finish_"."""
-    return ({name: weapon_finish(name) for name in STYLES} | {"story_1": story_finish()}
-            | {f"set_{entry['name']}": set_finish(entry["name"]) for entry in catalogue.SETS})
+    return (
+        {name: weapon_finish(name) for name in STYLES}
+        | {"story_1": story_finish()}
+        | {f"set_{entry['name']}": set_finish(entry["name"]) for entry in catalogue.SETS}
+    )
 
 
 def clips():

@@ -51,8 +51,10 @@ SOMERSAULT = replace(SLAM, wind={"spin": -1}, leap=140)
 WINDMILL = replace(CHOP, wind=dict.fromkeys(("near_arm", "near_forearm", "weapon"), -2))
 WINDMILL_RISE = replace(RISE, wind=dict.fromkeys(("near_arm", "near_forearm", "weapon"), 1))
 TWIRL_THRUST = replace(THRUST, wind={"weapon": 2})
-GRIND = replace(THRUST, wind_up=pose((110, 150), legs=_BRACED, weapon=165, twist=.9, two_hands=1, lean=-12, jaw=1, eyes="furious"),
-                impact=THRUST.impact | dict(eyes="furious", weapon=104), follow=THRUST.follow | dict(eyes="furious", weapon=74))
+GRIND = replace(THRUST,
+                wind_up=pose((80, 120), legs=_BRACED, weapon=140, twist=1, two_hands=1, lean=-14, eyes="furious"),
+                impact=THRUST.impact | dict(eyes="furious", weapon=104),
+                follow=THRUST.follow | dict(eyes="furious", weapon=80))
 
 JAB = Move(pose((20, 120), (10, 130), _BRACED, lean=-4, crouch=8),
            pose((0, 110), (100, 100), _LUNGE, lean=16, nod=-16, twist=-.7, jaw=.5),

@@ -23,7 +23,8 @@ AIMED = pose((25, 88), (15, 50), (-14, 15), crouch=3)
 CROUCHED = pose((-40, -10), (-10, 30), (-20, 22), weapon=102, lean=20, nod=-10, crouch=18, squash=.08)
 AIRBORNE = pose((-110, -140), (120, 150), (-25, 35), weapon=210, lean=-6, nod=-8, jaw=.6, squash=-.08)
 CHEER = pose((-98, -138), (98, 135), (-14, 14), weapon=194, twist=-.25, lean=-7, nod=-12, jaw=1)
-ROAR = pose((-70, -122), (80, 130), (-22, 22), weapon=190, twist=-.2, lean=-12, nod=-16, jaw=1.2, crouch=6, eyes="furious")
+ROAR = pose((-70, -122), (80, 130), (-22, 22), weapon=190, twist=-.2, lean=-12, nod=-16, jaw=1.2, crouch=6,
+            eyes="furious")
 POINT = pose((-35, -5), (92, 96), (-18, 20), weapon=96, twist=-.5, lean=6, nod=-6, jaw=.7, crouch=5)
 LAUGH = pose((-45, 45), (55, -20), weapon=110, lean=-13, nod=-16, jaw=.8)
 COWER = pose((50, 150), (80, 160), (6, 20), weapon=140, lean=-10, nod=8, jaw=.7, crouch=14, eyes="shocked")
@@ -38,3 +39,7 @@ FLINCHES = (
     pose((35, 60), (55, 70), (14, 26), weapon=80, lean=26, nod=12, jaw=1.2, crouch=8, eyes="shocked"),
     pose((-70, -95), (85, 110), (-24, 26), weapon=170, nod=6, jaw=.1, crouch=14, squash=.2, eyes="out"),
 )
+
+# Guards that sag with the fighter's health, whatever it carries.
+WINDED = pose((-8, 48), (25, 50), (-13, 15), weapon=100, lean=11, nod=-3, jaw=.4, crouch=7)
+SPENT = pose((-2, 16), (8, -24), (-15, 19), weapon=84, lean=22, nod=3, jaw=.8, crouch=13)

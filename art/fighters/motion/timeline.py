@@ -50,7 +50,7 @@ class Timeline:
         return self._keys[-1][1]
 
     def to(self, frame, pose=None, ease=smooth, hop=0, wind=None, **channels):
-        """Reaches a pose on `frame`, by an arc `hop` high. Limbs turn the short way, plus `wind[channel]` full turns."""
+        """Reaches a pose on `frame` by an arc `hop` high. Limbs turn the short way, plus `wind[channel]` turns."""
         if frame <= self.end:
             raise ValueError(f"a key on frame {frame} comes after one on frame {self.end}")
         values = self.last | (pose or {}) | channels
@@ -83,13 +83,23 @@ class Timeline:
     def shiver(self, start, end, **amplitudes):
         return self.wave(start, end, (end - start) // 4 or 1, **amplitudes)
 
+    def tremble(self, frames, **amplitudes):
+        """Holds the last pose, shivering."""
+        return self.shiver(self.end, self.end + frames, **amplitudes).then(frames)
+
+    def sway(self, frames, cycles, **amplitudes):
+        """Holds the last pose, swaying."""
+        return self.wave(self.end, self.end + frames, cycles, **amplitudes).then(frames)
+
     def at(self, frame):
         values = dict(self.last if frame >= self.end else self._keys[0][1])
         for (start, before, _), (end, after, ease) in zip(self._keys, self._keys[1:]):
             if start < frame <= end:
                 share = ease((frame - start) / (end - start))
-                values = {name: before[name] + (value - before[name]) * share if isinstance(value, (int, float)) else value
-                          for name, value in after.items()}
+                values = {
+                    name: before[name] + (value - before[name]) * share if isinstance(value, (int, float)) else value
+                    for name, value in after.items()
+                }
         for start, end, amounts, shape in self._layers:
             if start <= frame <= end:
                 for name, amount in amounts.items():
@@ -127,6 +137,7 @@ class Clip(Timeline):
 
     def pirouette(self, start, end, turns=1):
         """Spins on the spot, on top of the keys, never quite as thin as paper."""
+
         def turned_away(t):
             side = math.cos(math.tau * turns * t + 1e-6)
             return 1 - math.copysign(.55 + .45 * abs(side), side)

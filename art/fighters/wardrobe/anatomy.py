@@ -47,10 +47,15 @@ def jaw(hue=SKIN, teeth=None):
     """The throat reaches up behind the skull, so that an open mouth shows no gap."""
     teeth = teeth or solid("M8 47l2 -13h10l2 13ZM32 45l1 -11h9l1 7Z", PALE, 0, 3)
     throat = "M-26 -8H52V30H-26Z"
-    return (flat(throat, MOUTH) + line(throat, 5)
-            + solid("M-34 14Q-22 8 -12 20L50 24L57 22Q63 61 20 62Q-30 64 -34 14Z", hue, 6)
-            + flat("M-12 12H51V24Q48 46 20 46Q-8 46 -12 20Z", MOUTH) + flat("M-3 37Q8 27 24 37Q28 44 20 46Q4 46 -3 37Z", PINK.shade)
-            + line("M-12 20Q-8 46 20 46Q48 46 52 24", 3.5) + teeth)
+    return (
+        flat(throat, MOUTH)
+        + line(throat, 5)
+        + solid("M-34 14Q-22 8 -12 20L50 24L57 22Q63 61 20 62Q-30 64 -34 14Z", hue, 6)
+        + flat("M-12 12H51V24Q48 46 20 46Q-8 46 -12 20Z", MOUTH)
+        + flat("M-3 37Q8 27 24 37Q28 44 20 46Q4 46 -3 37Z", PINK.shade)
+        + line("M-12 20Q-8 46 20 46Q48 46 52 24", 3.5)
+        + teeth
+    )
 
 
 def eyes(white=EYE_WHITE):
@@ -74,18 +79,29 @@ def ear():
 def skull(paint=""):
     """A bare face with its upper teeth; `paint` is kept inside the outline."""
     bags = flat(oval(2, -8, 24) + oval(46, -7, 17), SKIN.shade, .55)
-    return (solid("M0 22v13h12v-13ZM22 22v10h11v-10Z", PALE, 0, 3) + painted(SKULL, SKIN, bags + paint, 9) + ear()
-            + eyes() + flat(oval(28, 12, 2.5, 4) + oval(36, 12, 2.5, 4), INK) + at(-34, -4, stitches(24), 72))
+    return (
+        solid("M0 22v13h12v-13ZM22 22v10h11v-10Z", PALE, 0, 3)
+        + painted(SKULL, SKIN, bags + paint, 9)
+        + ear()
+        + eyes()
+        + flat(oval(28, 12, 2.5, 4) + oval(36, 12, 2.5, 4), INK)
+        + at(-34, -4, stitches(24), 72)
+    )
 
 
 def muzzle(hue, nose=INK):
     """A bear's snout over a snarling mouth."""
     mouth = "M2 28Q30 64 58 26Z"
-    return (flat(mouth, MOUTH) + flat("M18 43Q30 34 42 42Q30 51 18 43Z", PINK.shade) + line(mouth, 4)
-            + solid("M10 30l5 13l6 -11ZM42 32l5 10l5 -13Z", PALE, 0, 2.5)
-            + solid("M0 20C0 -4 66 -6 66 17Q64 34 48 33Q38 33 35 27Q30 35 18 35Q0 35 0 20Z", hue, 5, 4)
-            + flat("M24 6Q37 0 50 6Q48 17 36 19Q26 17 24 6Z", nose) + flat(oval(32, 7, 4, 2), WHITE, .8)
-            + line("M36 18l-1 9", 3))
+    return (
+        flat(mouth, MOUTH)
+        + flat("M18 43Q30 34 42 42Q30 51 18 43Z", PINK.shade)
+        + line(mouth, 4)
+        + solid("M10 30l5 13l6 -11ZM42 32l5 10l5 -13Z", PALE, 0, 2.5)
+        + solid("M0 20C0 -4 66 -6 66 17Q64 34 48 33Q38 33 35 27Q30 35 18 35Q0 35 0 20Z", hue, 5, 4)
+        + flat("M24 6Q37 0 50 6Q48 17 36 19Q26 17 24 6Z", nose)
+        + flat(oval(32, 7, 4, 2), WHITE, .8)
+        + line("M36 18l-1 9", 3)
+    )
 
 
 def hand(hue=SKIN):

@@ -7,9 +7,13 @@ from fighters.wardrobe.hues import GLOW
 
 def _pair(pupil, white=WHITE, bulge=1.12):
     """`pupil` is drawn for the near eye, about its centre."""
+
     def one(x, y, radius):
-        return (flat(oval(x, y, radius * bulge), white) + line(oval(x, y, radius * bulge), 3.5)
-                + at(x, y, pupil, 0, radius / NEAR_EYE[2]))
+        return (
+            flat(oval(x, y, radius * bulge), white)
+            + line(oval(x, y, radius * bulge), 3.5)
+            + at(x, y, pupil, 0, radius / NEAR_EYE[2])
+        )
 
     return one(*NEAR_EYE) + one(*FAR_EYE)
 

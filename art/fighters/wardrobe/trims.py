@@ -23,8 +23,12 @@ def dots(colour, radius, *points):
 
 
 def studs(hue, radius, *points):
-    return "".join(flat(oval(x, y, radius + 2), INK) + flat(oval(x, y, radius), hue.base)
-                   + flat(oval(x - radius * .3, y - radius * .3, radius * .4), hue.light) for x, y in points)
+    return "".join(
+        flat(oval(x, y, radius + 2), INK)
+        + flat(oval(x, y, radius), hue.base)
+        + flat(oval(x - radius * .3, y - radius * .3, radius * .4), hue.light)
+        for x, y in points
+    )
 
 
 def stitches(length):
@@ -38,10 +42,14 @@ def star(x, y, radius, points=5, waist=.48):
 
 def fluff(x, y, rx, ry, tufts=10):
     """A cloud outline: fur, wool, curls, smoke."""
-    corners = [(x + rx * math.cos(2 * math.pi * i / tufts), y + ry * math.sin(2 * math.pi * i / tufts))
-               for i in range(tufts + 1)]
-    arcs = "".join(f"A{math.dist(a, b) * .56:.1f} {math.dist(a, b) * .56:.1f} 0 0 1 {b[0]:.1f} {b[1]:.1f}"
-                   for a, b in zip(corners, corners[1:]))
+    corners = [
+        (x + rx * math.cos(2 * math.pi * i / tufts), y + ry * math.sin(2 * math.pi * i / tufts))
+        for i in range(tufts + 1)
+    ]
+    arcs = "".join(
+        f"A{math.dist(a, b) * .56:.1f} {math.dist(a, b) * .56:.1f} 0 0 1 {b[0]:.1f} {b[1]:.1f}"
+        for a, b in zip(corners, corners[1:])
+    )
     return f"M{corners[0][0]:.1f} {corners[0][1]:.1f}{arcs}Z"
 
 
@@ -50,10 +58,14 @@ def spike(x, y, turn, length, hue):
 
 
 def bow(hue):
-    return (solid("M0 0L-26 -17Q-35 0 -26 17ZM0 0L26 -17Q35 0 26 17Z", hue, 4, 4)
-            + line("M-8 0h-10M8 0h10", 2.5, hue.shade) + solid(oval(0, 0, 8), hue, 2, 4))
+    return (
+        solid("M0 0L-26 -17Q-35 0 -26 17ZM0 0L26 -17Q35 0 26 17Z", hue, 4, 4)
+        + line("M-8 0h-10M8 0h10", 2.5, hue.shade)
+        + solid(oval(0, 0, 8), hue, 2, 4)
+    )
 
 
 def little_skull():
-    return (solid("M-11 0C-13 -17 13 -17 11 0Q10 5 6 6V11H-6V6Q-10 5 -11 0Z", PALE, 2, 3)
-            + dots(INK, 3, (-4.5, -2), (4.5, -2)))
+    return solid("M-11 0C-13 -17 13 -17 11 0Q10 5 6 6V11H-6V6Q-10 5 -11 0Z", PALE, 2, 3) + dots(
+        INK, 3, (-4.5, -2), (4.5, -2)
+    )
