@@ -70,9 +70,8 @@ def punk_challenges():
 
 
 def hero_comes_round():
-    hero = (
-        Clip(poses.FACE_DOWN, x=20).hold(58).then(8, ease=linear, hop=36, near_leg=-40).then(5, near_leg=10).hold(150)
-    )
+    hero = Clip(poses.FACE_DOWN, x=20).hold(58)
+    hero.then(8, ease=linear, hop=36, near_leg=-40).then(5, near_leg=10).hold(150)
     hero.shiver(132, 148, near_leg=14).then(14, poses.CROUCHED | dict(eyes="dizzy"), y=0, x=0).then(8, poses.GROGGY)
     see_stars(hero, hero.end, hero.end + 36)
     hero.sway(36, 1, lean=8, nod=10).shiver(hero.end, hero.end + 12, nod=14).then(12, _HERO)
@@ -99,15 +98,13 @@ def clips():
 
 def scripts():
     """Name, script and length. The punk is the performer of all three."""
-    opening = (
-        Script(INTRO).sound(_LIGHTNING, "zap").particles(_LIGHTNING, "electric", _APART, 60).shake(_LIGHTNING, 8, 4)
-    )
+    opening = Script(INTRO)
+    opening.sound(_LIGHTNING, "zap").particles(_LIGHTNING, "electric", _APART, 60).shake(_LIGHTNING, 8, 4)
     opening.sound(_RISE, "explosion").particles(_RISE, "dust", _APART, 20).particles(_RISE + 2, "bats", _APART, 120)
     opening.sound(_RISE + 37, "boing").sound(_PUNK_LANDS - 16, "fall").sound(_PUNK_LANDS, "slam")
     opening.shake(_PUNK_LANDS, 0, 14)
-    yield "event_intro_hero_1", opening.strip(_PUNK_LANDS, "shockwave", 0, 20).sound(
-        _PUNK_LANDS + 14, "laugh"
-    ), _OPENING_END
+    opening.strip(_PUNK_LANDS, "shockwave", 0, 20).sound(_PUNK_LANDS + 14, "laugh")
+    yield "event_intro_hero_1", opening, _OPENING_END
 
     taunt = Script(INTRO).sound(18, "laugh").sound(_SMASH - 5, "whoosh").sound(_SMASH, "slam").shake(_SMASH, 0, 12)
     yield "event_intro_boss_2", taunt.strip(_SMASH, "impact", 180, 20).particles(_SMASH, "dust", 180, 10), _SMASH + 15

@@ -16,9 +16,8 @@ def _thud(duel, x=MARK):
     frame = duel.victim.end
     duel.script.sound(frame, "slam").shake(frame, 0, 10).particles(frame, "dust", GAP - x, 10)
     for side in (-1, 1):
-        duel.victim.prop("dust", frame, x=x + side * 50, y=18, size=.7).then(
-            9, ease=slow_down, x=x + side * 140, size=1.2, opacity=0
-        )
+        dust = duel.victim.prop("dust", frame, x=x + side * 50, y=18, size=.7)
+        dust.then(9, ease=slow_down, x=x + side * 140, size=1.2, opacity=0)
 
 
 def _fall_on_back(duel):
@@ -42,9 +41,8 @@ def home_run(duel):
     victim = duel.victim.then(2, poses.FLINCHES[1], slow_down, x=MARK - 30, y=20)
     duel.script.sound(victim.end, "scream")
     victim.then(32, poses.FLAIL, slow_down, x=10, y=440, size=.02, hop=40, wind={"spin": 4}).then(1, size=0)
-    victim.prop("sparkle", victim.end, x=10, y=440, size=0).then(6, ease=overshoot, size=.8, turn=120).then(
-        10, size=0, turn=280
-    )
+    twinkle = victim.prop("sparkle", victim.end, x=10, y=440, size=0)
+    twinkle.then(6, ease=overshoot, size=.8, turn=120).then(10, size=0, turn=280)
     duel.script.sound(victim.end, "magic").particles(victim.end, "stars", GAP - 10, 440, .6)
     victim.then(18)
 
@@ -107,9 +105,8 @@ def turn_to_frog(duel):
     victim.pirouette(victim.end, victim.end + 20, 3).then(10, poses.FLAIL, y=50).then(10, ease=speed_up, size=0, y=110)
     start = victim.end
     duel.script.strip(start - 2, "smoke", TARGET, 110).sound(start + 18, "boing").sound(start + 32, "boing")
-    frog = (
-        victim.prop("frog", start, stays=True, x=MARK, y=120, size=.2).then(8, ease=speed_up, y=50, size=1.15).then(10)
-    )
+    frog = victim.prop("frog", start, stays=True, x=MARK, y=120, size=.2)
+    frog.then(8, ease=speed_up, y=50, size=1.15).then(10)
     frog.then(11, ease=linear, hop=80, x=MARK + 30).then(3).then(11, ease=linear, hop=60, x=MARK + 50)
     victim.hold(frog.end + 6)
 

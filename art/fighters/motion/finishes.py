@@ -103,9 +103,8 @@ def toss(duel, picture):
     duel.script.sound(caught, "boing")
     duel.performer.then(6, moves.RISE.follow).to(caught + 8, poses.COWER | dict(eyes=None), x=-20).hold(gift.end)
     duel.sway_until(caught - 4)
-    duel.victim.then(4, poses.SHAMBLE, nod=14, eyes="dizzy").then(8).then(3, nod=-8, jaw=1.3, eyes="shocked").hold(
-        gift.end
-    )
+    duel.victim.then(4, poses.SHAMBLE, nod=14, eyes="dizzy").then(8)
+    duel.victim.then(3, nod=-8, jaw=1.3, eyes="shocked").hold(gift.end)
     return gift.end
 
 
@@ -114,9 +113,8 @@ def rain(duel, picture):
     frame = _summon(duel) + 10
     duel.performer.then(6, poses.POINT, overshoot)
     for side in (1, -1, -1, 1):
-        drop = duel.performer.prop(picture, frame - 9, x=TARGET + side * 24, y=800, size=.8).to(
-            frame, ease=speed_up, y=290
-        )
+        drop = duel.performer.prop(picture, frame - 9, x=TARGET + side * 24, y=800, size=.8)
+        drop.to(frame, ease=speed_up, y=290)
         drop.then(14, ease=linear, hop=110, x=TARGET + side * 150, y=60, turn=-side * 200).then(3, opacity=0)
         duel.blow(frame, 2, "boing")
         duel.victim.then(4, poses.GROGGY)
@@ -140,14 +138,10 @@ def barrage(duel, picture, spins=False):
         missile.then(5, ease=linear, x=TARGET - CHEST_X, y=height, size=.9, turn=-340 * spins)
         duel.blow(missile.end, shot % 2, f"game/weapon/hit_{shot % 3 + 1}.mp3")
         frame += 6
-    performer = duel.performer.then(7, poses.CROUCHED, x=0).then(
-        16, moves.CHOP.wind_up, slow_down, y=150, wind={"spin": 1}
-    )
-    giant = (
-        performer.prop(picture, performer.end - 10, x=90, y=380, size=0, turn=-40)
-        .then(12, ease=overshoot, size=2.2)
-        .then(4)
-    )
+    performer = duel.performer.then(7, poses.CROUCHED, x=0)
+    performer.then(16, moves.CHOP.wind_up, slow_down, y=150, wind={"spin": 1})
+    giant = performer.prop(picture, performer.end - 10, x=90, y=380, size=0, turn=-40)
+    giant.then(12, ease=overshoot, size=2.2).then(4)
     performer.hold(giant.end - 2).then(3, moves.CHOP.impact, speed_up).then(9, poses.CROUCHED, speed_up, y=0)
     duel.script.sound(giant.start, "charge").sound(giant.end, "whoosh")
     giant.then(6, ease=speed_up, x=TARGET - 20, y=CHEST_Y, turn=-40 - 400 * spins)
@@ -169,11 +163,8 @@ def single_cut(duel, picture):
     performer.flash("streak", cut + 5, 10, size=5.5, x=TARGET - 60, y=CHEST_Y)
     duel.script.sound(cut, "slash").black_out(cut, 5).strip(cut + 5, "slash", TARGET, CHEST_Y, 4)
     for index, x in enumerate((120, 330, 20, 230)):
-        petal = (
-            performer.prop(picture, start + index * 9, x=x, y=560, size=0)
-            .then(4, size=.55)
-            .then(44, ease=linear, x=x + 50, y=20, turn=300)
-        )
+        petal = performer.prop(picture, start + index * 9, x=x, y=560, size=0)
+        petal.then(4, size=.55).then(44, ease=linear, x=x + 50, y=20, turn=300)
         petal.wave(petal.start, petal.end, 2, x=22).then(4, opacity=0)
     duel.dread(cut, 10)
     duel.victim.then(6, poses.pose(jaw=.3, eyes="shocked"), x=MARK).then(20).then(8, nod=16).hold(cut + 44)

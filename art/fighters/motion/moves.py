@@ -124,8 +124,9 @@ def strike(clip, move, frame, length, target=GAP, rest=6):
     if move.missile:
         start = max(0, frame - _MISSILE_FRAMES)
         size = clip.last["weapon_size"]
-        clip.prop(move.missile, start, x=min(x + 110, chest - 60), y=125, size=.5 * size).to(
-            frame, ease=linear, x=chest, y=CHEST_Y, size=1.1 * size)
-    clip.flash("burst", frame, 3, x=chest + 10, y=CHEST_Y + frame * 37 % 50 - 20, turn=frame * 23, size=1.1)
+        missile = clip.prop(move.missile, start, x=min(x + 110, chest - 60), y=125, size=.5 * size)
+        missile.to(frame, ease=linear, x=chest, y=CHEST_Y, size=1.1 * size)
+    scatter = frame * 37 % 50 - 20  # so that a flurry does not land on one spot
+    clip.flash("burst", frame, 3, x=chest + 10, y=CHEST_Y + scatter, turn=frame * 23, size=1.1)
     if rest >= 6:
         clip.then(3, dict(x=x + (-14 if move.missile else 8), y=0) | move.follow, slow_down)

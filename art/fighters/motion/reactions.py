@@ -54,9 +54,8 @@ def greeting():
 
 
 def confident():
-    clip = (
-        Clip(_READY).to(6, poses.CROUCHED).to(16, poses.CHEER, hop=50, wind={"weapon": 1}).to(19, squash=.1, crouch=10)
-    )
+    clip = Clip(_READY).to(6, poses.CROUCHED).to(16, poses.CHEER, hop=50, wind={"weapon": 1})
+    clip.to(19, squash=.1, crouch=10)
     return clip.to(26, poses.LAUGH, overshoot).sway(24, 4, nod=5, jaw=.4, crouch=3).to(58, _READY)
 
 
@@ -73,9 +72,8 @@ def entrance():
 
 def _with_sparkles(clip, y):
     for x, lift in ((-100, 40), (110, 60), (-70, -30), (90, -20)):
-        clip.prop("sparkle", 0, x=x * .3, y=y, size=.15).to(
-            12, ease=slow_down, x=x, y=y + lift, size=.42, turn=x * 2
-        ).to(17, size=0)
+        sparkle = clip.prop("sparkle", 0, x=x * .3, y=y, size=.15)
+        sparkle.to(12, ease=slow_down, x=x, y=y + lift, size=.42, turn=x * 2).to(17, size=0)
     return clip
 
 
