@@ -92,7 +92,7 @@ REST = dict(
     soot=0, frost=0, eyes=None)
 
 _NECK = 52
-_SECOND_GRIP = 44
+_SECOND_GRIP = 76
 # Where each limb lands in a heap: x from the feet, y, turn, and how high it flies on the way.
 _HEAP = {"near_leg": (-20, 16, -450, 130), "far_leg": (60, 18, 460, 210), "torso": (30, 36, 80, 60),
          "head": (-6, 112, 380, 240), "near_shoulder": (-70, 14, -440, 250), "far_shoulder": (96, 14, 810, 170)}

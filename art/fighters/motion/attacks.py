@@ -33,7 +33,7 @@ STYLES = {
                    {5: THRUST, 10: HIGH_THRUST, 14: THRUST, 18: HIGH_THRUST, 22: THRUST, 26: HIGH_THRUST,
                     55: TWIRL_THRUST}),
     "bat": Style(poses.RAISED, 130, "hit", (WHIRL, CHOP), {30: WINDMILL_RISE}),
-    "scimitar": Style(poses.LEVELLED | dict(weapon=122, near_arm=0, near_forearm=70), 145, "slash", (RISE, CHOP),
+    "scimitar": Style(poses.LOW | dict(weapon=106, lean=3, nod=-2), 145, "slash", (RISE, CHOP),
                       {14: WHIRL, 28: SLAM, 41: WHIRL, 48: RISE}),
     "toyhammer": Style(poses.FORWARD | dict(weapon=108, nod=-7, lean=-2), 105, "hit", (CHOP, KICK),
                        {22: SLAM, 39: SLAM, 49: SOMERSAULT}),
@@ -47,7 +47,7 @@ STYLES = {
                           (CHOP, THRUST), {8: RISE, 32: WINDMILL}),
     "club": Style(poses.RAISED | dict(lean=8, nod=-9, jaw=.3), 125, "hit", (CHOP, RISE),
                   {22: WINDMILL, 39: RISE, 49: SLAM}),
-    "saw": Style(poses.LEVELLED | dict(near_arm=-14, near_forearm=52, weapon=100), 150, "saw", (GRIND, RISE),
+    "saw": Style(poses.LEVELLED | dict(near_arm=-14, near_forearm=52, weapon=100, two_hands=0), 150, "saw", (GRIND, RISE),
                  {29: GRIND, 50: SLAM}),
 }
 

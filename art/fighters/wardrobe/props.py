@@ -1,9 +1,9 @@
 """What animations bring on stage: streaks, missiles and the things that finish a fight. Each is about 100 across and
 drawn about its centre; whatever travels points right."""
-from kit import (BLUE, GREEN, INK, ORANGE, PALE, PINK, PURPLE, RED, STEEL, STONE, TEAL, WHITE, WOOD, YELLOW, at, box,
-                 cord, eye, flat, line, oval, solid)
+from kit import (BLUE, GREEN, INK, ORANGE, PALE, PINK, PURPLE, RED, STEEL, TEAL, WHITE, WOOD, YELLOW, at, box, cord,
+                 eye, flat, line, oval, solid)
 
-from fighters.wardrobe.hues import COAL, FROST, FUR, IRON, SNOW
+from fighters.wardrobe.hues import ASH, COAL, FROST, FUR, IRON, SNOW
 from fighters.wardrobe.trims import dots, fluff, little_skull, painted, star, stitches, stripes, studs
 
 
@@ -50,10 +50,10 @@ def ghost():
 
 def tombstone():
     return (
-        solid("M-38 48V-18C-38 -66 38 -66 38 -18V48Z", STONE, 7, 4)
+        solid("M-38 48V-18C-38 -66 38 -66 38 -18V48Z", ASH, 7, 4)
         + at(0, -16, little_skull(), 0, 1.5)
-        + line("M-18 16H18M-12 26H12M22 -44l-6 12l7 6", 3, STONE.shade)
-        + solid(box(-48, 38, 96, 14, 5), STONE, 3, 4)
+        + line("M-18 16H18M-12 26H12M22 -44l-6 12l7 6", 3, ASH.shade)
+        + solid(box(-48, 38, 96, 14, 5), ASH, 3, 4)
     )
 
 
@@ -80,8 +80,8 @@ def ice():
 
 
 def boulder():
-    return solid("M-46 -14L-28 -42L10 -50L42 -28L50 10L28 44L-14 50L-44 26Z", STONE, 9, 4) + line(
-        "M-20 -26l12 14l-8 14M24 -12l-6 16l14 10M-14 26l16 4", 3, STONE.shade
+    return solid("M-46 -14L-28 -42L10 -50L42 -28L50 10L28 44L-14 50L-44 26Z", ASH, 9, 4) + line(
+        "M-20 -26l12 14l-8 14M24 -12l-6 16l14 10M-14 26l16 4", 3, ASH.shade
     )
 
 

@@ -119,8 +119,10 @@ def ninja():
 
 def _samurai(plate, lace, face, crest):
     lacing = "".join(
-        line(f"M-100 {y - 3}Q0 {y + 9} 100 {y - 3}", 8, lace.base) + line(f"M-100 {y + 1}Q0 {y + 13} 100 {y + 1}", 3)
-        for y in range(-56, 30, 20)
+        line(f"M-100 {y - 3}H100", 5, plate.shade)
+        + line(f"M-100 {y}H100", 3)
+        + line("".join(f"M{x} {y - 4}v8" for x in range(-80, 90, 18)), 4, lace.base)
+        for y in range(-54, 30, 18)
     )
     guard = "M-52 -52Q-84 -20 -92 30Q-64 40 -38 26L-30 -40Z"
     return Outfit(
@@ -157,7 +159,7 @@ def _samurai(plate, lace, face, crest):
 def samurai():
     crescent = solid("M20 -56C-30 -58 -44 -100 -28 -130C-20 -72 60 -72 68 -130C84 -100 70 -58 20 -56Z", YELLOW, 4, 4.5)
     face = body.skull(line("M-16 10l18 4M48 8l14 -3", 4, RED.base)) + body.scowl(7)
-    return _samurai(SNOW, NAVY, face, crescent + studs(RED, 7, (20, -64)))
+    return _samurai(SNOW, RED, face, crescent + studs(RED, 7, (20, -64)))
 
 
 def oni():
@@ -170,7 +172,7 @@ def oni():
         + solid(oval(31, 10, 13, 8), RED, 3, 3.5)
         + line("M-22 10q8 10 22 6", 3)
     )
-    armour = _samurai(CRIMSON, COAL, mask, horns + at(22, -68, little_skull(), 0, 1.3))
+    armour = _samurai(CRIMSON, YELLOW, mask, horns + at(22, -68, little_skull(), 0, 1.3))
     return replace(armour, back=solid(star(-22, 8, 84, 11, .7), SNOW, 7) + armour.back)
 
 
