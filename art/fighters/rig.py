@@ -6,7 +6,7 @@ side is the one that the slots call left.
 import math
 from typing import NamedTuple
 
-from fighters.geometry import Matrix, nearest_angle
+from fighters.geometry import Matrix
 
 SCALE = 1.2
 FAR_SHADE = .16  # how much darker the far limbs are
@@ -85,14 +85,12 @@ REST = dict(
     twist=0,  # 1 brings the near shoulder to the front
     near_leg=-8, far_leg=10, near_arm=-12, near_forearm=10, far_arm=25, far_forearm=55,
     weapon=100, weapon_size=1,
-    two_hands=0,  # 1 puts the far hand on the weapon
     wings=0,
     head_off=0, head_x=0, head_y=0, head_turn=0,  # 1 takes the head to this place on the ground's axes
     scatter=0,  # 1 is a heap of limbs
     soot=0, frost=0, eyes=None)
 
 _NECK = 52
-_SECOND_GRIP = 76
 # Where each limb lands in a heap: x from the feet, y, turn, and how high it flies on the way.
 _HEAP = {"near_leg": (-20, 16, -450, 130), "far_leg": (60, 18, 460, 210), "torso": (30, 36, 80, 60),
          "head": (-6, 112, 380, 240), "near_shoulder": (-70, 14, -440, 250), "far_shoulder": (96, 14, 810, 170)}
@@ -114,23 +112,6 @@ def _detach(joints, bone, share, x, y, turn):
     x, y = parent.undo(x, y)
     joints[bone] = joint._replace(x=_mix(joint.x, x, share), y=_mix(joint.y, y, share),
                                   turn=_mix(joint.turn, turn - parent.turn, share))
-
-
-def _grip_weapon(joints, share):
-    """Bends the far arm until its hand is on the weapon, or as near as it reaches."""
-    shoulder, elbow = joints["far_shoulder"], joints["far_elbow"]
-    upright = joints | {"stand": Joint()}  # a fighter shrunk to nothing has no axes to measure along
-    x, y = world(upright, "torso").undo(*world(upright, "weapon").apply(0, _SECOND_GRIP))
-    x, y = x - shoulder.x, y - shoulder.y
-    span = min(max(math.hypot(x, y), 20), UPPER_ARM + FOREARM - .1)
-
-    def corner(side, other, opposite):
-        return math.degrees(math.acos((side ** 2 + other ** 2 - opposite ** 2) / (2 * side * other)))
-
-    upper = math.degrees(math.atan2(x, -y)) - corner(UPPER_ARM, span, FOREARM)
-    bend = 180 - corner(UPPER_ARM, FOREARM, span)
-    joints["far_shoulder"] = shoulder._replace(turn=_mix(shoulder.turn, nearest_angle(upper, shoulder.turn), share))
-    joints["far_elbow"] = elbow._replace(turn=_mix(elbow.turn, nearest_angle(bend, elbow.turn), share))
 
 
 def solve(pose):
@@ -161,8 +142,6 @@ def solve(pose):
         place(f"{side}_hand", scale_x=pose["weapon_size"], scale_y=pose["weapon_size"])
     place("weapon", turn=pose["weapon"] - 180 - pose["near_forearm"])
 
-    if pose["two_hands"] > 0:
-        _grip_weapon(joints, min(1, pose["two_hands"]))
     if pose["head_off"] > 0:
         _detach(joints, "head", pose["head_off"], pose["head_x"], pose["head_y"], pose["head_turn"])
     if (share := pose["scatter"]) > 0:

@@ -41,7 +41,8 @@ struct Part {
 class FighterAssets : public Stage {
 protected:
     void SetUp() override {
-        oldSink_ = setLogSink({.line = {}, .missing = [this](Missing, std::string_view name) { missing_.emplace(name); }});
+        oldSink_ =
+            setLogSink({.line = {}, .missing = [this](Missing, std::string_view name) { missing_.emplace(name); }});
         catalogue_ = readJson("data/catalogue.json");
         ASSERT_TRUE(catalogue_.IsObject());
         const Names kinds{"", "head", "body", "leg", "weapon"};
@@ -157,9 +158,20 @@ TEST_F(FighterAssets, TheSkeletonWearsEveryPartSkinAndWing) {
 TEST_F(FighterAssets, TheSkeletonPlaysEveryAnimation) {
     const auto fighter = addFighter();
     ASSERT_TRUE(fighter);
-    Names animations{"hit_1", "hit_2", "hit_3", "dead_1", "appear_left", "action_default_1", "action_ready_high",
-                     "action_ready_low", "pose_hp_60_default", "pose_hp_20_default", "pose_groggy_3",
-                     "event_intro_hero_1", "event_intro_hero_pose", "event_intro_boss_1"};
+    Names animations{"hit_1",
+                     "hit_2",
+                     "hit_3",
+                     "dead_1",
+                     "appear_left",
+                     "action_default_1",
+                     "action_ready_high",
+                     "action_ready_low",
+                     "pose_hp_60_default",
+                     "pose_hp_20_default",
+                     "pose_groggy_3",
+                     "event_intro_hero_1",
+                     "event_intro_hero_pose",
+                     "event_intro_boss_1"};
     Names weapons = namesOf("weapon");
     weapons.emplace_back("none");
     for (const auto& weapon : weapons) {
@@ -176,12 +188,15 @@ TEST_F(FighterAssets, TheSkeletonPlaysEveryAnimation) {
     for (const auto& animation : animations) play(*fighter, animation);
 
     // The screens time what follows these by the clock.
-    const std::map<std::string, float> lengths{
-        {"action_equip_head_before", 0.5F},      {"action_equip_set_before", 0.5F},
-        {"action_equip_body_before", 1.0F / 3},  {"action_equip_leg_before", 1.0F / 3},
-        {"action_equip_weapon_before", 1.0F / 3}, {"event_intro_boss_2", 3.5F},
-        {"event_intro_boss_3", 7.0F},            {"event_tutorial_end_hero_1", 9.5F},
-        {"event_tutorial_end_punk_1", 9.5F}};
+    const std::map<std::string, float> lengths{{"action_equip_head_before", 0.5F},
+                                               {"action_equip_set_before", 0.5F},
+                                               {"action_equip_body_before", 1.0F / 3},
+                                               {"action_equip_leg_before", 1.0F / 3},
+                                               {"action_equip_weapon_before", 1.0F / 3},
+                                               {"event_intro_boss_2", 3.5F},
+                                               {"event_intro_boss_3", 7.0F},
+                                               {"event_tutorial_end_hero_1", 9.5F},
+                                               {"event_tutorial_end_punk_1", 9.5F}};
     for (const auto& [animation, seconds] : lengths) EXPECT_NEAR(play(*fighter, animation), seconds, 0.01) << animation;
 }
 
@@ -226,7 +241,8 @@ TEST_F(FighterAssets, EveryPartAndSetHasItsPictures) {
     for (const auto& part : parts_) {
         for (const auto* folder : {"parts_icon", "parts_get_image"}) {
             expectFile(fmt::format("ui_zombieset_scene/{}/character_{}_{}.png", folder, part.kind, part.name));
-            if (part.kind == "head") expectFile(fmt::format("ui_zombieset_scene/{}/character_set_{}.png", folder, part.name));
+            if (part.kind == "head")
+                expectFile(fmt::format("ui_zombieset_scene/{}/character_set_{}.png", folder, part.name));
         }
     }
 }

@@ -19,8 +19,8 @@ class Style(NamedTuple):
 STYLES = {
     "none": Style(poses.SHAMBLE, 0, "hit", (CROSS, BITE), {41: UPPERCUT, 46: JAB, 50: CROSS, 54: BITE}),
     "ax": Style(poses.FORWARD, 115, "big_slash", (CHOP, RISE), {6: RISE, 18: CHOP, 40: SOMERSAULT}),
-    "side": Style(poses.LEVELLED | dict(weapon=121, lean=0, crouch=2), 150, "big_slash", (CHOP, WHIRL),
-                  {6: RISE, 49: WHIRL}),
+    "side": Style(poses.LEVELLED | dict(weapon=121, lean=0, crouch=2, far_arm=50, far_forearm=115), 150,
+                  "big_slash", (CHOP, WHIRL), {6: RISE, 49: WHIRL}),
     "magicbong": Style(poses.RAISED | dict(far_arm=60, far_forearm=140, nod=-6), 110, "magicstick", (CAST, CHOP),
                        {56: PIROUETTE}),
     "ninjaspear": Style(poses.LEVELLED | dict(crouch=12, lean=10, weapon=100), 175, "sting", (HIGH_THRUST, WHIRL),
@@ -47,7 +47,7 @@ STYLES = {
                           (CHOP, THRUST), {8: RISE, 32: WINDMILL}),
     "club": Style(poses.RAISED | dict(lean=8, nod=-9, jaw=.3), 125, "hit", (CHOP, RISE),
                   {22: WINDMILL, 39: RISE, 49: SLAM}),
-    "saw": Style(poses.LEVELLED | dict(near_arm=-14, near_forearm=52, weapon=100, two_hands=0), 150, "saw", (GRIND, RISE),
+    "saw": Style(poses.LEVELLED | dict(near_arm=-14, near_forearm=52, weapon=100), 150, "saw", (GRIND, RISE),
                  {29: GRIND, 50: SLAM}),
 }
 

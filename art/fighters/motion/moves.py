@@ -52,7 +52,7 @@ WINDMILL = replace(CHOP, wind=dict.fromkeys(("near_arm", "near_forearm", "weapon
 WINDMILL_RISE = replace(RISE, wind=dict.fromkeys(("near_arm", "near_forearm", "weapon"), 1))
 TWIRL_THRUST = replace(THRUST, wind={"weapon": 2})
 GRIND = replace(THRUST,
-                wind_up=pose((80, 120), legs=_BRACED, weapon=140, twist=1, two_hands=1, lean=-14, eyes="furious"),
+                wind_up=pose((80, 120), (70, 110), _BRACED, weapon=140, twist=1, lean=-14, eyes="furious"),
                 impact=THRUST.impact | dict(eyes="furious", weapon=104),
                 follow=THRUST.follow | dict(eyes="furious", weapon=80))
 

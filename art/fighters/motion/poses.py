@@ -16,7 +16,7 @@ SHAMBLE = pose((55, 80), (75, 92), lean=5, nod=-4, jaw=.2)
 FORWARD = pose((8, 78), (40, 95), (-12, 13), weapon=118, lean=3, crouch=3)
 RAISED = pose((-38, -112), (45, 100), (-12, 14), weapon=186, lean=2, crouch=2)
 LOW = pose((-28, 12), (50, 115), (-16, 17), weapon=92, lean=8, nod=-7, crouch=6)
-LEVELLED = pose((-22, 42), legs=(-17, 18), weapon=108, two_hands=1, lean=4, nod=-3, crouch=5)
+LEVELLED = pose((-22, 42), (28, 80), (-17, 18), weapon=108, lean=4, nod=-3, crouch=5)
 BOXER = pose((-8, 85), (62, 104), (-15, 16), lean=6, crouch=6)
 AIMED = pose((25, 88), (15, 50), (-14, 15), crouch=3)
 
