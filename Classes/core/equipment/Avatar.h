@@ -22,6 +22,8 @@ public:
     /// Level-1 copies of the catalogue's parts of these names, so that what one opponent wears never shows on the next.
     static engine::Ref<Avatar> create(std::string_view headName, std::string_view bodyName, std::string_view legName,
                                       std::string_view weaponName);
+    /// Another player's outfit, from a reply's array of item objects. It too holds copies of the catalogue's parts.
+    static engine::Ref<Avatar> createFromItems(const Json& items, int skinSeq, int wingSeq);
     /// What is worn in an inventory; an empty slot takes the first part of its type. Null when no slot can be filled.
     static engine::Ref<Avatar> getEquipAvatarForInven(const PartList& parts);
     /// Of the local player's parts with these item numbers.

@@ -152,6 +152,8 @@ public:
 
     std::string getPrintName() const;
     std::string getSkinCode() const;
+    /// "head" to "set", as pictures and animations spell them; empty for any other type.
+    static std::string_view getTypeWord(AvatarPartType type);
     std::string getFileNameIcon() const;
     /// The large picture.
     std::string getFileNameGetItem() const;

@@ -23,6 +23,8 @@ public:
 
     /// What it takes to raise a part from each level.
     struct ItemNextLevelInfo {
+        void logSizes(std::string_view source) const;
+
         /// Gold, by grade.
         std::array<ByLevel, 4> prices;
         ByLevel copies;

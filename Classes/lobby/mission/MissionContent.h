@@ -35,6 +35,8 @@ public:
     explicit MissionContent(const Json& mission);
     explicit MissionContent(Values values) : values_(std::move(values)) {}
     static engine::Ref<MissionContent> create(Values values);
+    /// The string table's title for a mission number, or `serverTitle` when it has none.
+    static std::string titleOf(int seq, std::string_view serverTitle);
 
     int getSeq() const { return values_.seq; }
     void setSeq(int seq) { values_.seq = seq; }
