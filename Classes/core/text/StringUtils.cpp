@@ -81,6 +81,12 @@ int toInt(std::string_view text) {
     return leadingNumber<int>(text);
 }
 
+std::vector<int> toIntList(std::string_view text, std::string_view delimiters) {
+    std::vector<int> numbers;
+    for (const std::string& token : tokenize(text, delimiters)) numbers.push_back(toInt(token));
+    return numbers;
+}
+
 float toFloat(std::string_view text) {
     const auto number = leadingNumber<float>(text);
     return std::isfinite(number) ? number : 0;

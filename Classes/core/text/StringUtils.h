@@ -22,6 +22,8 @@ std::string FindAndReplace(std::string_view text, std::string_view find, std::st
 /// The number with which the text begins ("12.9" gives 12); 0 when there is none or it is out of range.
 int toInt(std::string_view text);
 float toFloat(std::string_view text);
+/// Each token as a number.
+std::vector<int> toIntList(std::string_view text, std::string_view delimiters);
 
 /// "2016-03-05 09:41:00" gives "2016.3.5 9:00".
 std::string parsePrintTime(std::string_view text);
