@@ -112,8 +112,9 @@ MatchProfileMessage MatchProfileMessage::of(const UserInfo& player) {
 std::optional<MatchProfileMessage> MatchProfileMessage::parse(std::string_view text) {
     const auto parts = StringUtils::tokenize(text, ",");
     MatchProfileMessage profile;
-    if (parts.size() >= 4 && readInfo({parts[0], "info"}, profile.record) && readAvatar({parts[1], "Avatar"}, profile) &&
-        readAbility({parts[2], "Ability"}, profile) && readIdentity({parts[3], "ID"}, profile)) {
+    if (parts.size() >= 4 && readInfo({parts[0], "info"}, profile.record) &&
+        readAvatar({parts[1], "Avatar"}, profile) && readAbility({parts[2], "Ability"}, profile) &&
+        readIdentity({parts[3], "ID"}, profile)) {
         return profile;
     }
     engine::log("refused a match profile: {}", text);
@@ -132,7 +133,8 @@ bool MatchProfileMessage::setUserInfo(std::string_view text) {
 
 std::string MatchProfileMessage::toText() const {
     std::string skillList;
-    for (const SkillInfo& skill : skills) skillList += fmt::format(":{}#{:f}", static_cast<int>(skill.type), skill.value);
+    for (const SkillInfo& skill : skills)
+        skillList += fmt::format(":{}#{:f}", static_cast<int>(skill.type), skill.value);
     return fmt::format("info:{}:{}:{}:{}:{}:{}:{}:{},Avatar:{}:{}:{}:{},Ability:{:f}:{:f}:{:f}{},ID:{}:{}:{}",
                        record.ratingpoint, record.ranking, record.victory_val, record.win, record.lose, record.draw,
                        record.league, record.league_point, fmt::join(partNames, ":"), skinSeq, record.wing_seq,

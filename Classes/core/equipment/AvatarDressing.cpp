@@ -53,7 +53,8 @@ void Avatar::setAvatarParts(SkeletonNode& skeleton, const Avatar& avatar, int wi
 
 void Avatar::setCharacterParts(SkeletonNode& skeleton, std::string_view slot, std::string_view partName) {
     const std::string attachment = fmt::format("{}_{}", slot, partName);
-    skeleton.setAttachment(slot, skeleton.hasAttachment(slot, attachment) ? attachment : fmt::format("{}_default", slot));
+    skeleton.setAttachment(slot,
+                           skeleton.hasAttachment(slot, attachment) ? attachment : fmt::format("{}_default", slot));
 }
 
 void Avatar::setCharacterHead(SkeletonNode& skeleton, std::string_view headName, bool dim) {

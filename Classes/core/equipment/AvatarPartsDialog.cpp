@@ -7,6 +7,7 @@
 #include "widgets/dialog/DialogParts.h"
 #include "widgets/layout/Gauges.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/reward/PartCard.h"
 
 using namespace engine;
 
@@ -15,103 +16,52 @@ namespace {
 constexpr Size kFrameSize{616, 867};
 constexpr Vec2 kFrameAt{360, 618};
 constexpr float kMiddle = kFrameSize.width / 2;
-constexpr Vec2 kPictureAt{kMiddle, 548};
-constexpr float kButtonY = 88;
+constexpr float kButtonY = 70;
+/// The point of a part card that meets the middle of the frame's top edge.
+constexpr Vec2 kCardTop{360, 1141};
+/// Leaves room for the buttons under the card.
+constexpr float kCardScale = 0.83F;
 
 constexpr int kProgressTag = 101;
 constexpr int kProgressBarTag = 102;
 constexpr int kProgressLabelTag = 103;
-
-constexpr std::string_view kFolder = "common_dialog/get_parts";
 constexpr std::string_view kProgressPicture = "ui_zombieset_scene/inventory/item_slot_count_temp.png";
 
-std::string pictureOf(std::string_view name) {
-    return fmt::format("{}/{}.png", kFolder, name);
+/// A space for the pieces of a part card, hanging from the frame's top edge.
+Node& addCard(Node& box, float scale, int z) {
+    return addGroup(box, {.at = Vec2{kMiddle, kFrameSize.height} - kCardTop * scale, .z = z, .scale = scale});
 }
 
-std::string titleOf(const AvatarParts& part) {
-    const auto withWord = [&](std::string_view key, std::string_view word) {
-        return fmt::format("{} {}", part.getPrintName(), LocalizedString(key, word));
-    };
-    switch (part.getType()) {
-        case AvatarPartType::Head: return withWord("TEXT_AVATAR_HEAD", "Head");
-        case AvatarPartType::Body: return withWord("TEXT_AVATAR_BODY", "Body");
-        case AvatarPartType::Leg: return withWord("TEXT_AVATAR_LEGS", "Legs");
-        case AvatarPartType::Set: return withWord("TEXT_AVATAR_SET", "Set");
-        default: return part.getPrintName();
-    }
-}
-
-std::string badgeOf(ItemRank grade) {
-    if (grade == ItemRank::B) return pictureOf("get_parts_grade_b");
-    if (grade == ItemRank::S) return pictureOf("get_parts_grade_s");
-    return AvatarParts::getRankImagePath(grade);
-}
-
-/// The frame with its title, the name, and the turning light in which the reward stands.
-Ref<Node> makeFrame(std::string_view name, bool chain) {
-    const auto box = Node::create();
+Ref<Node> makeFrame(bool newPart, bool chain) {
+    auto box = Node::create();
     box->setContentSize(kFrameSize);
     box->setAnchor(anchor::kCenter);
     box->setPosition(kFrameAt);
     const Vec2 centre{kMiddle, kFrameSize.height / 2};
-    const Vec2 top{kMiddle, kFrameSize.height};
-
     addFadingDim(*box, {.at = centre + kScreenCenter - kFrameAt, .z = -1});
-    if (chain) addSprite(*box, DialogParts::kChain, {.at = top - Vec2{0, 35}, .anchor = anchor::kBottom});
-    addSprite(*box, DialogParts::kGrass, {.at = top + Vec2{0, 19}});
     addNineSlice(*box, DialogParts::kFrame, DialogParts::kFrameMiddle, {kFrameSize.width / 2, kFrameSize.height / 2},
                  {.at = centre, .scale = 2});
-    addSprite(*box, DialogParts::kNormalTitle, {.at = top});
-    addSprite(*box, pictureOf("get_parts_bg"), {.at = kPictureAt, .scale = 4});
-    addSprite(*box, pictureOf("get_parts_effect_circle"), {.at = kPictureAt}).runAction(motion::spin());
-    addSprite(*box, DialogParts::kNamePlate, {.at = {kMiddle, 728}});
-    addLabel(*box, name, {.at = {kMiddle, 747}, .size = 32, .fitWidth = 440});
+    PartCard::addHeader(addCard(*box, 1, 2), newPart, chain);
     return box;
 }
 
 /// A base value, and how it compares with that of the part being worn.
-void addValue(Node& box, std::string_view plateName, float x, float value, std::optional<float> worn) {
-    const int whole = static_cast<int>(value);
-    auto& plate = addSprite(box, pictureOf(plateName), {.at = {x, 292}});
-    addLabel(plate, fmt::format("{}{}%", whole > 0 ? "+" : "", whole), {.at = {120, 26}, .size = 30});
-
-    const int change = worn ? static_cast<int>(static_cast<float>(whole) - *worn) : 0;
-    addLabel(box, change == 0 ? "-" : fmt::format("({}{}%)", change > 0 ? "↑" : "↓", change),
-             {.at = {x + 24, 250}, .size = 24, .color = change < 0 ? palette::kRed : palette::kYellow});
-}
-
-void addValues(Node& box, const AvatarParts& part) {
+PartCard::Stat statOf(const AvatarParts& part, float (AvatarParts::*value)() const) {
     const Avatar* avatar = UserInfo::getInstance().getAvatar();
     const AvatarParts* worn = avatar != nullptr ? avatar->getEquipAvatarParts(part.getType()) : nullptr;
-    addSprite(box, pictureOf("get_parts_desc_bg"), {.at = {kMiddle, 238}});
-    addValue(box, "get_parts_attack_text_bg", kMiddle - 104, part.getDamage(),
-             worn != nullptr ? std::optional(worn->getDamage()) : std::nullopt);
-    addValue(box, "get_parts_health_text_bg", kMiddle + 104, part.getHealth(),
-             worn != nullptr ? std::optional(worn->getHealth()) : std::nullopt);
-}
-
-void addSkill(Node& box, const SkillInfo& skill) {
-    const Vec2 iconAt{kMiddle - 160, 192};
-    addLabel(box, AvatarParts::parseSkillToSkillText(skill.type),
-             {.at = iconAt + Vec2{58, 0},
-              .anchor = anchor::kLeft,
-              .size = 30,
-              .color = {169, 96, 238},
-              .box = {310, 100},
-              .align = HAlign::Left,
-              .outline = true});
-    addSprite(box, AvatarParts::getSkillIconPath(skill.type), {.at = iconAt});
-    addSprite(box, AvatarParts::getSkillArrowIconPath(skill.type), {.at = iconAt + Vec2{28, -20}});
-    const std::string badge = AvatarParts::getSkillRank(skill.grade);
-    if (!badge.empty()) addSprite(box, badge, {.at = iconAt + Vec2{-28, 22}});
+    const int whole = static_cast<int>((part.*value)());
+    const int change = worn != nullptr ? static_cast<int>(static_cast<float>(whole) - (worn->*value)()) : 0;
+    return {.value = fmt::format("{}{}%", whole > 0 ? "+" : "", whole),
+            .change = change == 0 ? "-" : fmt::format("({}{}%)", change > 0 ? "↑" : "↓", change),
+            .worse = change < 0};
 }
 
 /// The copies that the player had before these arrived.
 void addProgress(Node& box, const AvatarParts& part, int amount) {
     const int had = part.getCount() - amount;
     const int needed = part.getNextLevelUpCount();
-    auto& track = addSprite(box, kProgressPicture, {.at = {kMiddle, 362}, .tag = kProgressTag, .color = {70, 58, 100}});
+    auto& track =
+        addSprite(box, kProgressPicture, {.at = {kMiddle, 330}, .z = 3, .tag = kProgressTag, .color = {70, 58, 100}});
     const Vec2 centre{track.width() / 2, track.height() / 2};
     const Color tint = part.getCount() < needed ? Color{255, 100, 100} : Color{100, 255, 100};
     addBar(track, kProgressPicture, {.at = centre, .tag = kProgressBarTag, .color = tint})
@@ -120,43 +70,43 @@ void addProgress(Node& box, const AvatarParts& part, int amount) {
              {.at = centre, .tag = kProgressLabelTag, .size = 23, .color = palette::kBadgeYellow});
 }
 
-void addConfirmButton(Menu& menu, float x, const AvatarParts::ButtonCallback& callback) {
+void addDialogButton(Menu& menu, float x, int tag, const AvatarParts::ButtonCallback& callback) {
+    const std::string caption = tag == AvatarParts::kEquipButtonTag ? LocalizedString("TEXT_EQUIP", "Equip")
+                                                                    : LocalizedString("TEXT_COMMON_CONFIRM", "Confirm");
     addButton(menu, DialogParts::kOkButton, callback,
-              {.at = {x, kButtonY},
-               .tag = AvatarParts::kConfirmButtonTag,
-               .pressedScale = 1.1F,
-               .caption = LocalizedString("TEXT_COMMON_CONFIRM", "Confirm")});
+              {.at = {x, kButtonY}, .tag = tag, .pressedScale = 1.1F, .caption = caption});
+}
+
+std::pair<std::string_view, std::string_view> wordAndPictureOf(AvatarParts::Currency kind) {
+    switch (kind) {
+        case AvatarParts::Currency::Cash: return {"CASH", "common_dialog/get_item/get_item_cross.png"};
+        case AvatarParts::Currency::Heart: return {"HEART", "common_dialog/get_item/get_item_heart.png"};
+        default: return {"Gold", "common_dialog/get_item/get_item_gold.png"};
+    }
 }
 
 }  // namespace
 
 Ref<Node> AvatarParts::makeItemBox(const AvatarParts& part, int amount, ButtonCallback callback, bool chainTitle) {
-    auto box = makeFrame(titleOf(part), chainTitle);
-    addLocalizedSprite(*box, "get_parts_title.png", kFolder, {.at = {kMiddle, kFrameSize.height - 11}});
-    addSprite(*box, pictureOf("get_parts_frame"), {.at = kPictureAt, .scale = 2});
-    addSprite(*box, part.getFileNameGetItem(), {.at = kPictureAt});
-    addSprite(*box, badgeOf(part.getGrade()), {.at = kPictureAt + Vec2{140, 124}});
-    addValues(*box, part);
-    if (!part.getPartsSkillInfo().empty()) addSkill(*box, part.getPartsSkillInfo().front());
+    auto box = makeFrame(true, chainTitle);
+    Node& card = addCard(*box, kCardScale, 1);
+    PartCard::addShowcase(card, part);
+    PartCard::addDetails(card, part, statOf(part, &AvatarParts::getDamage), statOf(part, &AvatarParts::getHealth));
 
-    auto& menu = addMenu(*box);
-    addConfirmButton(menu, kMiddle - 124, callback);
-    addButton(menu, DialogParts::kOkButton, std::move(callback),
-              {.at = {kMiddle + 124, kButtonY},
-               .tag = kEquipButtonTag,
-               .pressedScale = 1.1F,
-               .caption = LocalizedString("TEXT_EQUIP", "Equip")});
+    auto& menu = addMenu(*box, {.z = 3});
+    addDialogButton(menu, kMiddle - 124, kConfirmButtonTag, callback);
+    addDialogButton(menu, kMiddle + 124, kEquipButtonTag, callback);
     addProgress(*box, part, amount);
     return box;
 }
 
 Ref<Node> AvatarParts::makeItemBox(Currency kind, int amount, ButtonCallback callback, bool chainTitle) {
-    const auto [word, picture] = kind == Currency::Gold   ? std::pair("Gold", "gold")
-                                 : kind == Currency::Cash ? std::pair("CASH", "cross")
-                                                          : std::pair("HEART", "heart");
-    auto box = makeFrame(fmt::format("{} {}", word, amount), chainTitle);
-    addLocalizedSprite(*box, "get_item_title.png", "common_dialog/get_item", {.at = {kMiddle, kFrameSize.height - 11}});
-    addSprite(*box, fmt::format("common_dialog/get_item/get_item_{}.png", picture), {.at = kPictureAt});
-    addConfirmButton(addMenu(*box), kMiddle, std::move(callback));
+    const auto [word, picture] = wordAndPictureOf(kind);
+    auto box = makeFrame(false, chainTitle);
+    addSprite(*box, DialogParts::kNamePlate, {.at = {kMiddle, 709}});
+    addLabel(*box, fmt::format("{} {}", word, amount), {.at = {kMiddle, 728}, .size = 44, .fitWidth = 450});
+    addSprite(*box, "common_dialog/back_light_effect_circle.png", {.at = {kMiddle, 400}}).runAction(motion::spin());
+    addSprite(*box, picture, {.at = {kMiddle, 400}});
+    addDialogButton(addMenu(*box), kMiddle, kConfirmButtonTag, callback);
     return box;
 }

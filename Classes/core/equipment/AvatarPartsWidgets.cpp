@@ -77,15 +77,16 @@ void show(Node& gauge, int tagBase, const GaugeState& state) {
 Ref<Node> AvatarParts::createPartsIcon() const {
     const bool filled = getType() != AvatarPartType::Empty;
     const auto icon = Layer::create();
-    auto& background = addSprite(*icon, inventoryPicture("char_bg"), {.anchor = anchor::kBottomLeft, .visible = filled});
+    auto& background =
+        addSprite(*icon, inventoryPicture("char_bg"), {.anchor = anchor::kBottomLeft, .visible = filled});
     icon->setContentSize(background.contentSize());
     const Vec2 centre{icon->width() / 2, icon->height() / 2};
 
     addSprite(*icon, getFileNameIcon(), {.at = centre});
     addSprite(*icon, getRankImagePath(getGrade()),
               {.at = centre + Vec2{50, 48}, .anchor = anchor::kTopRight, .visible = filled});
-    auto& plate =
-        addSprite(*icon, inventoryPicture("char_upgrade"), {.at = centre - Vec2{52, 52}, .anchor = anchor::kBottomLeft});
+    auto& plate = addSprite(*icon, inventoryPicture("char_upgrade"),
+                            {.at = centre - Vec2{52, 52}, .anchor = anchor::kBottomLeft});
     addLabel(plate, fmt::format("Lv.{}", getUpgrade()),
              {.at = {plate.width() / 2, plate.height() / 2}, .size = 20, .color = palette::kBadgeYellow});
     return icon;

@@ -41,8 +41,9 @@ ShopItem* ShopCatalogue::findShopItem(int productSeq) const {
 
 ShopItem* ShopCatalogue::getGuildPackageItem(PackageOffer kind) const {
     const auto find = [this](ShopProductType type, int productSeq) {
-        return findItem(
-            items_, [&](const ShopItem& item) { return item.getItemType() == type && item.getProductSeq() == productSeq; });
+        return findItem(items_, [&](const ShopItem& item) {
+            return item.getItemType() == type && item.getProductSeq() == productSeq;
+        });
     };
     switch (kind) {
         case PackageOffer::StarterPackage: return find(ShopProductType::Package, kStarterPackageProduct);

@@ -127,7 +127,8 @@ UserGameInfo UserInfo::readProfileGameInfo(const Json& target) {
 
 void UserInfo::setUserInfo(const Json& reply, std::string_view nickname, int userSeq) {
     const Json target = reply["target"];
-    const auto avatar = Avatar::createFromItems(reply["target_item"], target.getInt("skin_seq"), target.getInt("wing_seq"));
+    const auto avatar =
+        Avatar::createFromItems(reply["target_item"], target.getInt("skin_seq"), target.getInt("wing_seq"));
     init(PlayerKind::Real,
          {.user_seq = userSeq, .nick_name = std::string(nickname), .country_code = target.getString("country_code")},
          avatar, readProfileGameInfo(target), loadStatusInfo());

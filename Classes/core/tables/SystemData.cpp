@@ -29,7 +29,8 @@ void SystemData::ItemNextLevelInfo::logSizes(std::string_view source) const {
 }
 
 void SystemData::ItemLevelUpInfoList::add(const ItemLevelUpInfo& row) {
-    if (row.type >= ItemStatusType::Power && row.type <= ItemStatusType::Balance) tables[row.type].emplace(row.grade, row);
+    if (row.type >= ItemStatusType::Power && row.type <= ItemStatusType::Balance)
+        tables[row.type].emplace(row.grade, row);
 }
 
 void SystemData::setUserNextLevelInfo(const Json& rows) {

@@ -27,8 +27,10 @@ constexpr std::array kNames{
 
 }  // namespace
 
-League::League(const Json& row) : League(row.getInt("league_seq"), row.getInt("min_point"), row["item_seqs"].asIntList()) {
-    std::erase_if(itemList_, [](int itemSeq) { return AvatarPartType{itemSeq / kItemSeqsPerType} != AvatarPartType::Head; });
+League::League(const Json& row)
+    : League(row.getInt("league_seq"), row.getInt("min_point"), row["item_seqs"].asIntList()) {
+    std::erase_if(itemList_,
+                  [](int itemSeq) { return AvatarPartType{itemSeq / kItemSeqsPerType} != AvatarPartType::Head; });
 }
 
 League::League(int leagueType, int advanceLeaguePoint, std::vector<int> itemList)
