@@ -35,7 +35,7 @@ public:
     const std::string& pushId() const { return pushId_; }
     /// Takes a new id, so that the pushes of a player who logged out stop.
     void reset();
-    /// The pushes that are due, oldest first; none when the server cannot be reached.
+    /// The pushes that are due; none when the server cannot be reached.
     std::vector<Push> poll();
 
 private:
