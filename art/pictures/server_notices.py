@@ -15,7 +15,7 @@ def poster(scene, texts, hue):
     title, strapline, pitch, call = texts
     return (scene + scenery.vignette(WIDTH, HEIGHT, .45)
             + headline(MIDDLE, 78, title, 80, YELLOW, max_width=550)
-            + ribbon(80, 136, 440, 64, hue) + label(MIDDLE, 167, strapline, 32, max_width=316)
+            + ribbon(80, 136, 440, 64, hue) + label(MIDDLE, 161, strapline, 30, max_width=316)
             + panel(24, 664, 552, 236) + label(MIDDLE, 728, pitch, 32, max_width=500)
             + button(140, 790, 320, 84, GREEN, call, size=38))
 
@@ -24,7 +24,7 @@ def weekly_hunt(texts):
     prizes = (at(0, 0, icons.coin(), scale=1.15), at(0, 0, icons.cross(), scale=1.15),
               at(0, 0, figure.fitted(figure.weapon("ninjaspear"), 124), turn=30))
     scene = (scenery.graveyard(WIDTH, HEIGHT, 540, moon_at=(200, 340, 104))
-             + at(205, 640, figure.fighter("ninja", pose=poses.CHEER), scale=.98))
+             + at(222, 640, figure.fighter("ninja", pose=poses.CHEER), scale=.98))
     for row, (prize, hue) in enumerate(zip(prizes, (YELLOW, BLUE, PURPLE))):
         top = 244 + row * 134
         scene += glow(488, top + 58, 96, hue.base, .45) + slot(430, top, 116, hue) + at(488, top + 58, prize, turn=12)
@@ -35,8 +35,8 @@ def limited_skins(texts):
     scene = (scenery.graveyard(WIDTH, HEIGHT, 540, seed=8)
              + at(MIDDLE, 430, effects.sunburst(380, MOONLIGHT, opacity=.4))
              + glow(150, 460, 220, RED.base, .6) + glow(450, 460, 220, ICE.shade, .7)
-             + at(172, 640, figure.fighter("samurai", pose=poses.CHEER, skin=10801), scale=.92)
-             + at(450, 640, figure.fighter("witch", skin=10201), scale=.92, flip=True))
+             + at(128, 640, figure.fighter("samurai", skin=10801), scale=.88)
+             + at(478, 640, figure.fighter("witch", skin=10201), scale=.88, flip=True))
     for x, y, radius in ((52, 262, 16), (300, 250, 20), (556, 280, 15), (286, 336, 10)):
         scene += effects.sparkle(x, y, radius)
     return poster(scene, texts, PURPLE)

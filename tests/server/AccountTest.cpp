@@ -32,10 +32,14 @@ TEST_F(AccountTest, ANewcomerSignsUpAndGetsTheStarterKit) {
 
 TEST_F(AccountTest, ALoginNeedsAKnownPlatformAndItsFirstOpenKey) {
     const std::pair<const char*, Status> cases[] = {
-        {"user_type=4&user_id=a&openkey=k", Status::Ok},    {"user_type=4&user_id=a&openkey=x", Status::BadLogin},
-        {"user_type=4&user_id=a", Status::BadRequest},      {"user_type=5&user_id=a&openkey=x", Status::Ok},
-        {"user_type=6&user_id=a", Status::Ok},              {"user_type=3&user_id=", Status::BadRequest},
-        {"user_type=0&user_id=Dusty", Status::BadRequest}, {"user_id=a", Status::BadRequest},
+        {"user_type=4&user_id=a&openkey=k", Status::Ok},
+        {"user_type=4&user_id=a&openkey=x", Status::BadLogin},
+        {"user_type=4&user_id=a", Status::BadRequest},
+        {"user_type=5&user_id=a&openkey=x", Status::Ok},
+        {"user_type=6&user_id=a", Status::Ok},
+        {"user_type=3&user_id=", Status::BadRequest},
+        {"user_type=0&user_id=Dusty", Status::BadRequest},
+        {"user_id=a", Status::BadRequest},
     };
     for (const auto& [form, status] : cases) EXPECT_EQ(stranger().status("/user/login", form), status) << form;
 }
@@ -72,17 +76,43 @@ TEST_F(AccountTest, ABraceInANicknameCannotCutAReplyShort) {
 
 TEST_F(AccountTest, EveryPlayersEndpointRefusesABadToken) {
     join("Kim");
-    for (const char* path :
-         {"/user/updateUser", "/user/selectUser", "/user/updateUserPush", "/user/checkPost", "/user/updateAttend",
-          "/user/selectPostList", "/user/recivePost", "/user/selectMission", "/user/reciveMissionReward",
-          "/user/wearItem", "/user/upgradeItem", "/user/selectRanking", "/user/selectTargetInfo",
-          "/user/selectFriendList", "/user/searchFriendList", "/user/applyFriend", "/user/okeyFriend",
-          "/user/deleteFriend", "/user/selectTournamentRanking", "/user/selectCheckTournament", "/game/openFreeBox",
-          "/game/startArcadeGame", "/game/finishArcadeGame", "/game/startGame", "/game/finishGame",
-          "/game/applyFriend", "/game/applyFriendList", "/game/AcceptDecline", "/shop/get/ShopList", "/shop/buy/Shop",
-          "/shop/charge/ready", "/shop/charge/complete", "/shop/charge/complete2", "/shop/recive/Gift",
-          "/Bramblyte/mobile/user/cheat", "/Bramblyte/mobile/user/random/key",
-          "/Bramblyte/mobile/user/charge/resource"}) {
+    for (const char* path : {"/user/updateUser",
+                             "/user/selectUser",
+                             "/user/updateUserPush",
+                             "/user/checkPost",
+                             "/user/updateAttend",
+                             "/user/selectPostList",
+                             "/user/recivePost",
+                             "/user/selectMission",
+                             "/user/reciveMissionReward",
+                             "/user/wearItem",
+                             "/user/upgradeItem",
+                             "/user/selectRanking",
+                             "/user/selectTargetInfo",
+                             "/user/selectFriendList",
+                             "/user/searchFriendList",
+                             "/user/applyFriend",
+                             "/user/okeyFriend",
+                             "/user/deleteFriend",
+                             "/user/selectTournamentRanking",
+                             "/user/selectCheckTournament",
+                             "/game/openFreeBox",
+                             "/game/startArcadeGame",
+                             "/game/finishArcadeGame",
+                             "/game/startGame",
+                             "/game/finishGame",
+                             "/game/applyFriend",
+                             "/game/applyFriendList",
+                             "/game/AcceptDecline",
+                             "/shop/get/ShopList",
+                             "/shop/buy/Shop",
+                             "/shop/charge/ready",
+                             "/shop/charge/complete",
+                             "/shop/charge/complete2",
+                             "/shop/recive/Gift",
+                             "/Bramblyte/mobile/user/cheat",
+                             "/Bramblyte/mobile/user/random/key",
+                             "/Bramblyte/mobile/user/charge/resource"}) {
         EXPECT_EQ(stranger().status(path), Status::BadLogin) << path;
     }
 }
@@ -108,9 +138,9 @@ TEST_F(AccountTest, OnlyStaleTablesAndTheChestsAreSent) {
     EXPECT_EQ(scythe["item_name"], "side");
     EXPECT_TRUE(scythe.has("item_command") && scythe.has("item_element") && scythe.has("item_element_val"));
 
-    const Json some = stranger().ok(
-        "/user/selectSystem", fmt::format("item_v={}&league_v=0&ai_v={}&box_v={}", version["item_v"].asInt(),
-                                          version["ai_v"].asInt(), version["box_v"].asInt()));
+    const Json some = stranger().ok("/user/selectSystem",
+                                    fmt::format("item_v={}&league_v=0&ai_v={}&box_v={}", version["item_v"].asInt(),
+                                                version["ai_v"].asInt(), version["box_v"].asInt()));
     for (const char* key : {"item_up_info", "item_ability_info", "item_info", "item_skin_info", "ai_info"}) {
         EXPECT_TRUE(all.has(key) && !some.has(key)) << key;
     }
@@ -134,5 +164,5 @@ TEST_F(AccountTest, FreeCrossesNeedTheDeveloperSetting) {
     EXPECT_EQ(reply["rare_ticket"], 10);
 }
 
-} // namespace
-} // namespace server
+}  // namespace
+}  // namespace server

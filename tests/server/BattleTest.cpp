@@ -114,8 +114,12 @@ TEST_F(BattleTest, ResultsMoveThePointsTheStreakAndTheLeague) {
     struct Case {
         int outcome, change, streak, league;
     };
-    for (const Case& fight : {Case{kLoss, 0, 0, 1}, {kWin, 30, 1, 1}, {kWin, 32, 2, 1}, {kDraw, 5, 2, 1},
-                              {kWin, 34, 3, 2}, {kLoss, -15, 0, 1}}) {
+    for (const Case& fight : {Case{kLoss, 0, 0, 1},
+                              {kWin, 30, 1, 1},
+                              {kWin, 32, 2, 1},
+                              {kDraw, 5, 2, 1},
+                              {kWin, 34, 3, 2},
+                              {kLoss, -15, 0, 1}}) {
         const Json info = fightComputer(fight.outcome)["user_info"];
         EXPECT_EQ(info["add_league_point"], fight.change);
         EXPECT_EQ(info["victory_val"], fight.streak);
@@ -123,8 +127,8 @@ TEST_F(BattleTest, ResultsMoveThePointsTheStreakAndTheLeague) {
         EXPECT_EQ(stateOf(kim).league, fight.league);
     }
     const Json record = kim.ok("/user/selectUser")["user_info"];
-    for (const auto& [key, value] : {std::pair{"win", 3}, {"lose", 2}, {"draw", 1}, {"max_victory_val", 3},
-                                     {"max_league_point", 101}}) {
+    for (const auto& [key, value] :
+         {std::pair{"win", 3}, {"lose", 2}, {"draw", 1}, {"max_victory_val", 3}, {"max_league_point", 101}}) {
         EXPECT_EQ(record[key], value) << key;
     }
     edit(kim, [](PlayerState& player) { player.leaguePoint = 1; });
@@ -207,5 +211,5 @@ TEST_F(BattleTest, TheContestsLeadToEachOther) {
     EXPECT_EQ(kim.status("/user/selectTournamentRanking", "view_type=3&tournament_seq=9"), Status::NoContest);
 }
 
-} // namespace
-} // namespace server
+}  // namespace
+}  // namespace server

@@ -79,7 +79,9 @@ protected:
         return client.status("/game/AcceptDecline",
                              fmt::format("fight_apply_seq={}&accept_yn={}", applySeq, accept ? 1 : 2));
     }
-    std::vector<int> waiting() { return columnOf(lee.ok("/game/applyFriendList")["fight_apply_list"], "fight_apply_seq"); }
+    std::vector<int> waiting() {
+        return columnOf(lee.ok("/game/applyFriendList")["fight_apply_list"], "fight_apply_seq");
+    }
     std::string startForm() const { return "fight_type=2&" + naming("target_seq", lee); }
 
     PushReceiver kimsDevice{gameServer->baseUrl(), PushReceiver::Mode::Blocking};
@@ -180,5 +182,5 @@ TEST_F(ChallengeTest, ABackgroundReceiverHandsOverAtALaterPoll) {
     EXPECT_THAT(pushes, ElementsAre(FieldsAre(Push::Kind::FriendFight, "Kim", seq)));
 }
 
-} // namespace
-} // namespace server
+}  // namespace
+}  // namespace server

@@ -164,5 +164,5 @@ TEST_F(GameServerTest, TheSeedRepeatsChestsButNotTokens) {
     EXPECT_NE(second.token, first.token);
 }
 
-} // namespace
-} // namespace server
+}  // namespace
+}  // namespace server

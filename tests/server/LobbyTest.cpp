@@ -169,5 +169,5 @@ TEST_F(LobbyTest, OnlyOwnedPartsAndSkinsAreWorn) {
     EXPECT_THAT(outfit(), ElementsAre(10008, 20000, 30008, 40001));
 }
 
-} // namespace
-} // namespace server
+}  // namespace
+}  // namespace server

@@ -36,7 +36,7 @@ void applyAsTheGameDoes(const Json& reply, PlayerState& state) {
     for (const Json& item : box["item_list"].elements()) update(item);
 }
 
-} // namespace
+}  // namespace
 
 Json Client::post(const std::string& path, const std::string& form) const {
     return Json::parse(postForm(baseUrl, path, "login_token=" + token + "&" + form).value());
@@ -112,4 +112,4 @@ std::vector<int> columnOf(const Json& rows, std::string_view key) {
     return column;
 }
 
-} // namespace server
+}  // namespace server

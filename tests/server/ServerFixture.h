@@ -75,4 +75,4 @@ protected:
 Json rowOf(const Json& rows, std::string_view key, const Json& value);
 std::vector<int> columnOf(const Json& rows, std::string_view key);
 
-} // namespace server
+}  // namespace server

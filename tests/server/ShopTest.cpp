@@ -162,5 +162,5 @@ TEST_F(ShopTest, TheMoneyShopSellsGoldAndHeartsButNoUnverifiedCrosses) {
     EXPECT_EQ(stateOf(kim).cash, 0);
 }
 
-} // namespace
-} // namespace server
+}  // namespace
+}  // namespace server
