@@ -20,6 +20,9 @@ bool GameApp::launchFinished() {
     AppManager::getInstance().setPhoneWindowSize(Host::getInstance().settings().frameSize);
     Director::get().setFrameInterval(1.0 / 60);
     Director::get().pushScene(IntroScene::scene());
+    LoadBalancingListener& photon = LoadBalancingListener::getInstance();
+    const HostSettings& settings = Host::getInstance().settings();
+    photon.init(std::make_unique<realtime::Client>(photon, settings.photonAppId, settings.photonAppVersion));
     JavaBridge::clearFriendFightNotice();
     return true;
 }

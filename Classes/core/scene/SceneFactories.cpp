@@ -1,7 +1,16 @@
 #include "core/scene/SceneFactories.h"
 
+#include "lobby/developer/TestScene.h"
+#include "lobby/developer/TestScene2.h"
+#include "lobby/story/IntroMovie.h"
+#include "lobby/story/StageListScene.h"
+
 /// A screen is one line here, with its include.
 SceneFactories gameScreens() {
     SceneFactories factories;
+    factories.screens[SCENE_INTRO_MOVIE] = IntroMovie::scene;
+    factories.screens[SCENE_STAGE_LIST] = StageListScene::scene;
+    factories.screens[SCENE_TEST] = TestScene::scene;
+    factories.screens[SCENE_TEST2] = TestScene2::scene;
     return factories;
 }

@@ -1,5 +1,6 @@
 #include "core/scene/TutorialOpponent.h"
 
+#include "core/player/ComputerOpponent.h"
 #include "core/player/UserInfo.h"
 #include "core/tables/SystemData.h"
 
@@ -16,10 +17,8 @@ constexpr int kWeapon = 40015;
 
 void prepareTutorialOpponent() {
     const UserInfo& player = UserInfo::getInstance();
-    UserInfo::getEnemyInstance().initAi(
-        {.user_id = "AI", .nick_name = "Zombie"},
+    prepareComputerOpponent(
         engine::makeRef<Avatar>(player.findPart(kHead), player.findPart(kBody), player.findPart(kLeg),
                                 player.findPart(kWeapon)),
-        {.ranking = 10000, .ratingpoint = 2100, .win = 300, .lose = 200, .draw = 2, .victory_val = 3},
-        UserInfo::loadStatusInfo(), SystemData::getInstance().getAILevel(UserInfo::getAiLevel(kAiLevel, 0)));
+        SystemData::getInstance().getAILevel(UserInfo::getAiLevel(kAiLevel, 0)));
 }

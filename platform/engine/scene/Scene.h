@@ -13,6 +13,13 @@ public:
         setIgnoreAnchorForPosition(true);
     }
     static Ref<Scene> create() { return makeRef<Scene>(); }
+
+    /// A scene whose one child is `screen`.
+    static Ref<Scene> holding(const Ref<Node>& screen) {
+        auto scene = create();
+        scene->addChild(screen);
+        return scene;
+    }
 };
 
 }  // namespace engine
