@@ -50,7 +50,8 @@ bool EffectLayer::isOnLocalFighter(bool flag, int kind) {
 }
 
 void EffectLayer::play(Node& scene, int kind, Vec2 fighterCentre) {
-    const auto* effect = std::find_if(kEffects.begin(), kEffects.end(), [&](const Effect& e) { return e.kind == kind; });
+    const auto* effect =
+        std::find_if(kEffects.begin(), kEffects.end(), [&](const Effect& e) { return e.kind == kind; });
     if (effect == kEffects.end()) return;
     getInstance().setLayerName(effect->member);
     getInstance().setEffectPostion({});

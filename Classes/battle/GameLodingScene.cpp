@@ -70,7 +70,8 @@ void GameLodingScene::changeScene() {
 }
 
 Label& GameLodingScene::addText(std::string_view text, float size, Vec2 at, Color color) {
-    return addNode(*this, labelWithString(text, kGameFont, size, color, 2, kBlack), {.at = at, .z = kTextZ, .color = color});
+    return addNode(*this, labelWithString(text, kGameFont, size, color, 2, kBlack),
+                   {.at = at, .z = kTextZ, .color = color});
 }
 
 void GameLodingScene::showLoadingText(int dots) {
@@ -82,7 +83,8 @@ void GameLodingScene::showLoadingText(int dots) {
 void GameLodingScene::addName(std::string_view name, int level, float x) {
     addText(name, 28, {x, 715});
     if (level < 1 || level > std::ssize(kRankBadges)) return;
-    addSprite(*this, fmt::format("{}.png", kRankBadges[level - 1]), {.at = {x, 745}, .anchor = anchor::kBottom, .z = 2});
+    addSprite(*this, fmt::format("{}.png", kRankBadges[level - 1]),
+              {.at = {x, 745}, .anchor = anchor::kBottom, .z = 2});
 }
 
 void GameLodingScene::addRecord(const Record& record, float x) {

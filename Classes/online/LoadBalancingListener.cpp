@@ -36,7 +36,10 @@ std::string FriendRoomName(std::string_view challenger, std::string_view invited
     return fmt::format("{}{}{}", challenger, friendRoomInfix, invited);
 }
 
-LoadBalancingListener::LoadBalancingListener() = default;
+LoadBalancingListener::LoadBalancingListener() {
+    const HostSettings& settings = Host::getInstance().settings();
+    init(std::make_unique<realtime::Client>(*this, settings.photonAppId, settings.photonAppVersion));
+}
 
 LoadBalancingListener::~LoadBalancingListener() = default;
 

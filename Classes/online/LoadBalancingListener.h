@@ -27,6 +27,7 @@ class LoadBalancingListener : public engine::Singleton<LoadBalancingListener>,
                               public realtime::Listener,
                               public RefereeOutput {
 public:
+    /// Starts with a client for the host's settings.
     LoadBalancingListener();
     ~LoadBalancingListener() override;
 

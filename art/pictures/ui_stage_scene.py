@@ -29,8 +29,7 @@ def opponents():
     """Each chapter's five fighters wear more and more of its boss's set, and get quicker."""
     for chapter in range(1, len(CHAPTER_HUES) + 1):
         boss = catalogue.CHAPTERS[chapter - 1]["set"]
-        weapon = next(part["name"] for entry in catalogue.SETS if entry["name"] == boss for part in entry["parts"]
-                      if part["item_seq"] // 10000 == 4)
+        weapon = catalogue.weapon_of(boss)
         yield f"<stage0{chapter}>"
         for stage in range(1, SUB_STAGES + 1):
             worn = {slot: boss if stage > first else "default" for slot, first in (("head", 3), ("body", 2), ("leg", 1))}

@@ -18,6 +18,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "online/LoadBalancingListener.h"
 
 using namespace engine;
 
@@ -113,6 +114,7 @@ void GameDriver::step(int frames) {
     for (int frame = 0; frame < frames && !hasEnded(); ++frame) {
         HttpClient::get().waitUntilIdle();
         TextureCache::get().waitForLoads();
+        LoadBalancingListener::getInstance().getClient().waitUntilIdle();
         advance(1.0 / kFramesPerSecond);
         session_->step();
     }

@@ -8,6 +8,7 @@
 
 #include "activity/DesktopActivity.h"
 #include "engine/io/HttpClient.h"
+#include "online/LoadBalancingListener.h"
 
 using namespace engine;
 
@@ -47,6 +48,10 @@ void LogRecorder::watch(desktop::DesktopActivity& activity) {
     activity.setObserver([this](JavaCommandCode code, const std::string& text) {
         const std::scoped_lock lock(mutex_);
         log_.java.emplace_back(code, text);
+    });
+    LoadBalancingListener::getInstance().getClient().setObserver([this](const realtime::Properties& payload) {
+        const std::scoped_lock lock(mutex_);
+        for (const auto& [key, text] : payload) log_.room.push_back(key == "data" ? text : key + ":" + text);
     });
     HttpClient::get().setObserver([this](const HttpRequest& request) {
         const std::scoped_lock lock(mutex_);

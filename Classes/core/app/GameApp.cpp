@@ -12,6 +12,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/io/Audio.h"
 #include "engine/scene/Director.h"
+#include "online/LoadBalancingListener.h"
 
 using namespace engine;
 
@@ -20,9 +21,7 @@ bool GameApp::launchFinished() {
     AppManager::getInstance().setPhoneWindowSize(Host::getInstance().settings().frameSize);
     Director::get().setFrameInterval(1.0 / 60);
     Director::get().pushScene(IntroScene::scene());
-    LoadBalancingListener& photon = LoadBalancingListener::getInstance();
-    const HostSettings& settings = Host::getInstance().settings();
-    photon.init(std::make_unique<realtime::Client>(photon, settings.photonAppId, settings.photonAppVersion));
+    LoadBalancingListener::getInstance();
     JavaBridge::clearFriendFightNotice();
     return true;
 }

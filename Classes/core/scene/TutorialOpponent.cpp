@@ -17,8 +17,7 @@ constexpr int kWeapon = 40015;
 
 void prepareTutorialOpponent() {
     const UserInfo& player = UserInfo::getInstance();
-    prepareComputerOpponent(
-        engine::makeRef<Avatar>(player.findPart(kHead), player.findPart(kBody), player.findPart(kLeg),
-                                player.findPart(kWeapon)),
-        SystemData::getInstance().getAILevel(UserInfo::getAiLevel(kAiLevel, 0)));
+    prepareComputerOpponent(engine::makeRef<Avatar>(player.findPart(kHead), player.findPart(kBody),
+                                                    player.findPart(kLeg), player.findPart(kWeapon)),
+                            SystemData::getInstance().getAILevel(UserInfo::getAiLevel(kAiLevel, 0)));
 }

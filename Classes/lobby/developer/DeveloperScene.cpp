@@ -28,7 +28,8 @@ void DeveloperScene::createAvatar() {
 
 void DeveloperScene::addTestButton(std::function<void()> onClick) {
     Menu& menu = addMenu(*this, {.at = {kScreenCenter.x, 0}, .z = 15});
-    addButton(menu, {"CloseNormal.png", "CloseSelected.png"}, std::move(onClick), {.at = {0, 200}, .tag = 1, .scale = 3});
+    addButton(menu, {"CloseNormal.png", "CloseSelected.png"}, std::move(onClick),
+              {.at = {0, 200}, .tag = 1, .scale = 3});
 }
 
 void DeveloperScene::switchScene(SceneId from, SceneId to) {

@@ -26,7 +26,8 @@ TestScene2::TestScene2() {
         .setScale(kScreenSize.width, kScreenSize.height);
     for (int i = 0; i < kPiledSprites; ++i) addSprite(*this, "ui_intro_scene/bg00.png", {.at = placeInPile(i), .z = 1});
     for (int i = 1; i <= kProgressPictures; ++i) {
-        addSprite(*this, fmt::format("ui_login_scene/data_loading_progress_0{}.png", i), {.at = placeInPile(i), .z = 1});
+        addSprite(*this, fmt::format("ui_login_scene/data_loading_progress_0{}.png", i),
+                  {.at = placeInPile(i), .z = 1});
     }
     createAvatar();
     addNode(*this, makeRef<MyCharacter>(nullptr, UserInfo::getInstance())->getSampleSkeletonNode(),

@@ -15,7 +15,8 @@ IntroMovie::IntroMovie() {
     enableTouch();
     DesignerReader reader;
     reader.setTranslator([](const std::string& key) { return LocalizedString(key, key); });
-    movie_ = reader.readNodeGraph(Host::getInstance().settings().languageCode == "ru" ? "intro2.ccbi" : "intro_en.ccbi");
+    movie_ =
+        reader.readNodeGraph(Host::getInstance().settings().languageCode == "ru" ? "intro2.ccbi" : "intro_en.ccbi");
     addChild(movie_);
     SoundManager::getInstance().playBGM("sounds/intro.wav", false);
 }

@@ -61,7 +61,9 @@ StageListScene& StageListScene::getInstance() {
 }
 
 bool StageListScene::onTouchBegan(const Touch& touch) {
-    const auto isHit = [&](const Node* sprite) { return sprite != nullptr && sprite->containsWorldPoint(touch.location); };
+    const auto isHit = [&](const Node* sprite) {
+        return sprite != nullptr && sprite->containsWorldPoint(touch.location);
+    };
     if (pressLock_) return true;
     for (std::size_t i = 0; i < chapterSprites_.size(); ++i) {
         if (!isHit(chapterSprites_[i].get()) || chapters_[i]->getStageFlag() == StageFlag::Locked) continue;
@@ -138,7 +140,8 @@ void StageListScene::fillSubStageCell(TableCell& cell, int index) const {
     const ArcadeStageContent& entry = *subStages()[index];
     const StageFlag flag = entry.getStageFlag();
     const bool locked = flag == StageFlag::Locked;
-    Sprite& plate = addSprite(cell, picture(locked ? "substage_locked" : "substage"), {.at = {300, 45}, .tag = kPlateTag});
+    Sprite& plate =
+        addSprite(cell, picture(locked ? "substage_locked" : "substage"), {.at = {300, 45}, .tag = kPlateTag});
     addSprite(plate, picture("chain"), {.at = {280, 60}, .tag = 105, .visible = locked});
     addSprite(plate, picture("lock"), {.at = {290, 40}, .tag = 106, .visible = locked});
     addSprite(plate, picture("stage_new"), {.at = {460, 40}, .tag = 201, .visible = flag == StageFlag::New});

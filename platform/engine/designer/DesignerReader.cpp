@@ -107,9 +107,9 @@ struct DesignerReader::Builder {
     Ref<Node> createLabel(const pugi::xml_node& element) const {
         const std::string text = element.attribute("text").value();
         const float size = element.attribute("size").as_float();
-        const auto label = Label::create(reader.translate_ ? reader.translate_(text) : text,
-                                         element.attribute("font").value(), size,
-                                         {element.attribute("width").as_float(), 0});
+        const auto label =
+            Label::create(reader.translate_ ? reader.translate_(text) : text, element.attribute("font").value(), size,
+                          {element.attribute("width").as_float(), 0});
         label->setStroke(kBlack, size / 10);
         return label;
     }
