@@ -9,7 +9,13 @@
 #include "engine/io/Files.h"
 #include "engine/io/HttpClient.h"
 #include "engine/io/KeyValueStore.h"
+#include "engine/particles/ParticleLibrary.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/SkeletonLibrary.h"
+#include "engine/text/Fonts.h"
+#include "engine/text/GlyphCache.h"
 #include "engine/ui/MessageBox.h"
 
 namespace engine {
@@ -25,6 +31,12 @@ struct Engine::Services {
     Files files;
     KeyValueStore store;
     Audio audio;
+    Renderer renderer;
+    TextureCache textures;
+    Fonts fonts;
+    GlyphCache glyphs;
+    ParticleLibrary particles;
+    SkeletonLibrary skeletons;
     MessageBox messageBox;
     TouchDispatcher touches;
     Keyboard keyboard;
@@ -43,6 +55,7 @@ Engine::~Engine() {
 }
 
 void Engine::step() {
+    services_->textures.deliver();
     services_->http.deliver();
     services_->director.step();
     services_->store.flush();

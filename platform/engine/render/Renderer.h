@@ -78,9 +78,9 @@ public:
 private:
     struct Device;
 
-    Device& device();
+    template <class Draw>
+    void frame(const Draw& draw);
     const Region& place(Texture& texture);
-    void drawStencil(int step);
 
     std::unique_ptr<Window> window_;
     std::unique_ptr<Device> device_;

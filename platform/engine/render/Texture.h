@@ -26,6 +26,7 @@ public:
     const std::string& name() const { return name_; }
     Size size() const { return {size_.width, size_.height}; }
     Rect bounds() const { return {{}, size()}; }
+    bool isEmpty() const { return size_.width <= 0 || size_.height <= 0; }
     /// Off, it is sampled by the nearest pixel.
     void setSmooth(bool smooth);
 

@@ -34,8 +34,8 @@ struct Pose {
     /// The setup pose in the `worn` attachments, changed by whatever the animation keys.
     void sample(const SkeletonData& data, std::span<const Attachment* const> worn,
                 const AnimationState::Playing& playing);
-    /// Keeps the share `mix` of this pose, and its attachments, and takes the rest from `other`.
-    void fadeFrom(const Pose& other, float mix);
+    /// Keeps `share` of this pose, and its attachments, and takes the rest from `other`.
+    void fadeFrom(const Pose& other, float share);
 };
 
 }  // namespace engine

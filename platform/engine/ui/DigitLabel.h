@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// Text drawn from a strip of equal cells that hold consecutive characters, anchored at its centre. A character
+/// Text drawn from a strip of equal cells that hold consecutive characters, anchored at its bottom left corner. A character
 /// outside the strip leaves a gap.
 class DigitLabel : public Node {
 public:

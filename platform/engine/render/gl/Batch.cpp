@@ -1,0 +1,144 @@
+#include "engine/render/gl/Batch.h"
+
+#include <GLES2/gl2.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t kMaxQuads = 4096;
+constexpr std::array kQuadIndices{0, 1, 2, 2, 1, 3};
+enum Attribute : GLuint { kPosition, kColor, kCoordinates };
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 a_position;
+attribute vec4 a_color;
+attribute vec2 a_texCoord;
+uniform vec4 u_projection;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    gl_Position = vec4(a_position * u_projection.xy + u_projection.zw, 0.0, 1.0);
+    v_color = a_color;
+    v_texCoord = a_texCoord;
+})";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_texture;
+uniform sampler2D u_mask;
+uniform vec4 u_toMask;
+uniform float u_threshold;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() {
+    vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+#ifdef MASKED
+    color *= texture2D(u_mask, v_texCoord * u_toMask.xy + u_toMask.zw).a;
+#endif
+#ifdef TESTED
+    if (color.a <= u_threshold) discard;
+#endif
+    gl_FragColor = color;
+})";
+
+void attachShader(GLuint program, GLenum type, const std::string& source) {
+    const GLuint shader = glCreateShader(type);
+    const char* text = source.c_str();
+    glShaderSource(shader, 1, &text, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint linkProgram(const std::string& defines) {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, defines + kFragmentShader);
+    glBindAttribLocation(program, kPosition, "a_position");
+    glBindAttribLocation(program, kColor, "a_color");
+    glBindAttribLocation(program, kCoordinates, "a_texCoord");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_FALSE) {
+        std::array<char, 512> reason{};
+        glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+        throw std::runtime_error(std::string("cannot build a shader: ") + reason.data());
+    }
+    return program;
+}
+
+void setUniform(GLint location, const AxisMap& map) {
+    glUniform4f(location, map.scale.x, map.scale.y, map.offset.x, map.offset.y);
+}
+
+}  // namespace
+
+Batch::Batch() {
+    quads_.reserve(kMaxQuads);
+    indices_.reserve(kMaxQuads * kQuadIndices.size());
+    for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
+        for (const int corner : kQuadIndices) indices_.push_back(static_cast<std::uint16_t>(quad * 4 + corner));
+    }
+    for (const Attribute attribute : {kPosition, kColor, kCoordinates}) glEnableVertexAttribArray(attribute);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Batch::~Batch() {
+    for (const Program& each : programs_) glDeleteProgram(each.id);
+}
+
+const Batch::Program& Batch::program(bool masked, bool tested) {
+    Program& variant = programs_[(masked ? 1 : 0) + (tested ? 2 : 0)];
+    if (variant.id == 0) {
+        const GLuint id = linkProgram(std::string(masked ? "#define MASKED\n" : "") + (tested ? "#define TESTED\n" : ""));
+        variant = {id, glGetUniformLocation(id, "u_projection"), glGetUniformLocation(id, "u_toMask"),
+                   glGetUniformLocation(id, "u_threshold")};
+        glUseProgram(id);
+        glUniform1i(glGetUniformLocation(id, "u_mask"), 1);
+    }
+    return variant;
+}
+
+void Batch::add(const Material& material, const Quad& quad) {
+    if (material != material_ || quads_.size() == kMaxQuads) {
+        flush();
+        material_ = material;
+    }
+    quads_.push_back(quad);
+}
+
+void Batch::flush() {
+    if (quads_.empty()) return;
+    const Program& active = program(material_.mask != 0, threshold_ >= 0);
+    glUseProgram(active.id);
+    setUniform(active.projection, projection_);
+    if (threshold_ >= 0) glUniform1f(active.threshold, threshold_);
+    if (material_.mask != 0) {
+        setUniform(active.toMask, material_.toMask);
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, material_.mask);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    glBindTexture(GL_TEXTURE_2D, material_.texture);
+    (material_.opaque ? glDisable : glEnable)(GL_BLEND);
+
+    const Vertex& first = quads_.front().front();
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+    glVertexAttribPointer(kCoordinates, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.coordinates);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT,
+                   indices_.data());
+    ++drawCalls_;
+    quads_.clear();
+}
+
+}  // namespace engine
