@@ -4,7 +4,6 @@
 
 #include "core/app/GameAnalytics.h"
 #include "core/app/Host.h"
-#include "core/java/JavaBridge.h"
 #include "core/java/NativeUtils.h"
 #include "core/java/WebViewBridge.h"
 #include "core/player/UserInfo.h"
@@ -12,12 +11,12 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/io/Audio.h"
 #include "engine/io/KeyValueStore.h"
+#include "shop/ShopItem.h"
 #include "support/GameDriver.h"
 
 using namespace engine;
 using namespace std::string_literals;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -103,6 +102,27 @@ TEST_F(GameAppTest, NativeCallbacksBecomeNotifications) {
     EXPECT_THROW(game.java("noSuchCallback"), std::runtime_error);
 
     EXPECT_THAT(posted, ElementsAre("AndroidPushKim:3:57", "AndroidAds", "360BuyComplete", "TencentBuyFail"));
+}
+
+TEST_F(GameAppTest, TheTencentRecordTakesItsTextsInItsOwnOrder) {
+    game.java("getTencentUserInfo", {"1"s, "2"s, "3"s, "4"s, "5"s, "6"s, "7"s, "8"s});
+    EXPECT_THAT(UserInfo::getInstance().getTencentUserInfo().texts, ElementsAre("1", "2", "5", "3", "4", "6", "7", "8"));
+}
+
+TEST_F(GameAppTest, ALogoutReportsThePlayerWhoIsLeavingAndThenForgetsThem) {
+    UserInfo& player = UserInfo::getInstance();
+    player.setUserIDInfo({.user_id = "u1", .nick_name = "Kim \"K\""});
+    player.getUserGameInfo() = {.gold = -5, .cash = 30, .league = 4, .charge_total = 60};
+    UserInfo::VipRewards track;
+    for (const int threshold : {30, 60, 90, 120}) track.emplace_back(makeRef<VipRewardInfo>())->threshold = threshold;
+    player.setVipRewardInfoList(track);
+    game.java("logout");
+
+    EXPECT_THAT(game.log().sent(JavaCommandCode::RoleReport360),
+                ElementsAre(R"({"type":"exitServer","roleid":"u1","rolename":"Kim \"K\"","rolelevel":"4","power":"0",)"
+                            R"("vip":"3","balance":[{"balanceid":"1","balancename":"gold","balancenum":"0"},)"
+                            R"({"balanceid":"2","balancename":"cash","balancenum":"30"}]})"));
+    EXPECT_EQ(UserInfo::getInstance().getUserIDInfo().nick_name, "");
 }
 
 TEST_F(GameAppTest, AWebViewsRectangleReachesJavaInPixels) {
