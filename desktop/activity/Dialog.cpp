@@ -80,7 +80,7 @@ Dialog::Dialog(const Content& content) {
 
     if (!content.title.empty()) {
         const auto ribbon = look::slab("ribbon", kRibbonSize);
-        addCentered(*ribbon, look::label(content.title, 42, {330, 60}), 2);
+        addCentered(*ribbon, look::label(content.title, 42, {320, 60}), 7);
         addCentered(panel, ribbon, panel.height() / 2);
     }
     panel.setScale(0.9F);
