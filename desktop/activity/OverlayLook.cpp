@@ -10,7 +10,7 @@ namespace desktop::look {
 namespace {
 
 constexpr Color kInk{27, 16, 38};
-constexpr Color kBone{255, 244, 214};
+constexpr Color kBone{255, 243, 214};
 
 }  // namespace
 
