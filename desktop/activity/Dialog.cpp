@@ -18,7 +18,7 @@ namespace {
 constexpr float kPanelWidth = 600;
 constexpr float kInnerWidth = 520;
 constexpr float kTopMargin = 70;
-constexpr float kBottomMargin = 26;
+constexpr float kBottomMargin = 34;
 constexpr float kGap = 16;
 constexpr float kWellPadding = 28;
 constexpr Size kRibbonSize{440, 84};

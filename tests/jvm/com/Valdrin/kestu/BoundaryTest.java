@@ -8,8 +8,9 @@ public final class BoundaryTest {
     private static final Quibblecrest activity = new Quibblecrest();
 
     public static void main(String[] arguments) {
-        System.load(arguments[0]);
+        // The probe first: loaded after the library, it would get its own copies of the engine's inline variables.
         System.load(arguments[1]);
+        System.load(arguments[0]);
         Probe.openSurface();
 
         launchesOnce(arguments[2], arguments[3]);
