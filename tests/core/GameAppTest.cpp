@@ -106,7 +106,8 @@ TEST_F(GameAppTest, NativeCallbacksBecomeNotifications) {
 
 TEST_F(GameAppTest, TheTencentRecordTakesItsTextsInItsOwnOrder) {
     game.java("getTencentUserInfo", {"1"s, "2"s, "3"s, "4"s, "5"s, "6"s, "7"s, "8"s});
-    EXPECT_THAT(UserInfo::getInstance().getTencentUserInfo().texts, ElementsAre("1", "2", "5", "3", "4", "6", "7", "8"));
+    EXPECT_THAT(UserInfo::getInstance().getTencentUserInfo().texts,
+                ElementsAre("1", "2", "5", "3", "4", "6", "7", "8"));
 }
 
 TEST_F(GameAppTest, ALogoutReportsThePlayerWhoIsLeavingAndThenForgetsThem) {

@@ -23,7 +23,8 @@ namespace {
 /// The exit code of the game's program, and all that it wrote.
 std::pair<int, std::string> runGame(const std::string& flags) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quibblecrest");
-    FILE* pipe = popen(fmt::format("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=dummy '{}' {} 2>&1", program.string(), flags).c_str(), "r");
+    FILE* pipe = popen(
+        fmt::format("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=dummy '{}' {} 2>&1", program.string(), flags).c_str(), "r");
     std::string output;
     for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) output += static_cast<char>(c);
     const int status = pclose(pipe);
@@ -61,16 +62,16 @@ TEST(GameProgram, LooksForTheRelayOnTheServersHost) {
 TEST(DriveProtocol, WorksAndDescribesTheScreen) {
     GameDriver game({.boot = false});
     DriveProtocol protocol(game);
-    const auto button = makeRef<MenuItem>(nullptr, nullptr, [](MenuItem&) {
-        JavaBridge::msgFunc(JavaCommandCode::SetUserSeq, "tapped");
-    });
+    const auto button = makeRef<MenuItem>(
+        nullptr, nullptr, [](MenuItem&) { JavaBridge::msgFunc(JavaCommandCode::SetUserSeq, "tapped"); });
     button->setContentSize({100, 50});
     button->setTag(7);
     game.stage().addChild(Menu::create({button}));
     UserInfo::getInstance().getUserGameInfo().gold = 12;
 
-    EXPECT_THAT(protocol.execute("tree"),
-                HasSubstr(R"({"type":"MenuItem","tag":7,"box":[310.0,615.0,100.0,50.0],"image":"","text":"","button":true})"));
+    EXPECT_THAT(
+        protocol.execute("tree"),
+        HasSubstr(R"({"type":"MenuItem","tag":7,"box":[310.0,615.0,100.0,50.0],"image":"","text":"","button":true})"));
     EXPECT_THAT(protocol.execute("state"), HasSubstr(R"("player":{"gold":12,)"));
     EXPECT_EQ(protocol.execute("tap 360 640"), R"({"ok":true})");
     EXPECT_EQ(protocol.execute("log"), R"({"ok":true,"java":[[9000,"tapped"]],"http":[],"room":[],"missing":[]})");
@@ -88,8 +89,9 @@ TEST(DriveProtocol, RefusesABadCommandAndCarriesOn) {
     GameDriver game({.boot = false});
     DriveProtocol protocol(game);
     const std::int64_t start = Clock::get().wallMillis();
-    for (const char* line : {"", "dance", "step", "step 1.5", "step -1", "tap 1", "tap 1 2 3", "away -5", "away 1e99",
-                             "java", "java adsResult {", "java adsResult [\"1\"]", "shot", "shot /no/such/folder.png"}) {
+    for (const char* line :
+         {"", "dance", "step", "step 1.5", "step -1", "tap 1", "tap 1 2 3", "away -5", "away 1e99", "java",
+          "java adsResult {", "java adsResult [\"1\"]", "shot", "shot /no/such/folder.png"}) {
         EXPECT_THAT(protocol.execute(line), StartsWith(R"({"ok":false,"error":")")) << line;
     }
     protocol.execute("step 120");

@@ -53,7 +53,8 @@ JNIEXPORT void JNICALL Java_com_Valdrin_kestu_Probe_echoCallbacks(JNIEnv*, jclas
     NativeCallbacks& callbacks = NativeCallbacks::getInstance();
     callbacks.add("facebookFriendInfo",
                   [](const std::vector<std::string>& list) { report(fmt::format("{}", fmt::join(list, "+"))); });
-    callbacks.add("selfUpdateProgress", [](std::int64_t done, std::int64_t total) { report(fmt::format("{}/{}", done, total)); });
+    callbacks.add("selfUpdateProgress",
+                  [](std::int64_t done, std::int64_t total) { report(fmt::format("{}/{}", done, total)); });
     callbacks.add("checkFacebook", [](bool loggedIn) { report(loggedIn ? "in" : "out"); });
 }
 

@@ -16,6 +16,7 @@ void SurfaceHost::surfaceCreated(PixelSize size) {
     if (engine_) return;
     surface_ = size;
     engine_.emplace(options_);
+    Renderer::get().useCurrentContext(size);
 
     // The language is the activity's to tell, so the host connects once to ask and once with the answer.
     settings_.frameSize = {size.width, size.height};

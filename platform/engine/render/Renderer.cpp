@@ -35,7 +35,9 @@ void mapOnto(Quad& quad, const Region& region, const Rect& source) {
 }
 
 /// The texture coordinates that a whole picture spans.
-Vec2 extent(const Region& region, Size size) { return {size.width * region.pixel.x, size.height * region.pixel.y}; }
+Vec2 extent(const Region& region, Size size) {
+    return {size.width * region.pixel.x, size.height * region.pixel.y};
+}
 
 }  // namespace
 
@@ -58,13 +60,18 @@ Window& Renderer::openWindow(const WindowOptions& options) {
     return *window_;
 }
 
+void Renderer::useCurrentContext(PixelSize surface) {
+    hostViewport_ = Viewport::letterboxed(surface);
+    TextureCache::get().decodeAhead();
+}
+
 template <class Draw>
 void Renderer::frame(const Draw& draw) {
-    if (!window_) openWindow({.offscreen = true});
+    if (!window_ && !hostViewport_) openWindow({.offscreen = true});
     if (!device_) device_ = std::make_unique<Device>();
     device_->store.collect(device_->frame++);
     device_->canvas.batch().resetDrawCalls();
-    device_->canvas.beginWindow(window_->viewport());
+    device_->canvas.beginWindow(viewport());
     draw();
     device_->canvas.end();
 }
@@ -79,7 +86,7 @@ void Renderer::drawFrame(Node& root) {
 
 Image Renderer::capture() const {
     if (!device_) return {};
-    const Viewport view = window_->viewport();
+    const Viewport view = viewport();
     const auto [width, height] = view.size;
     Image image(view.size, kBlack);
     glReadPixels(view.x, view.y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
@@ -97,9 +104,13 @@ bool Renderer::saveScreenshot(const std::filesystem::path& file) {
     return saved;
 }
 
-int Renderer::drawCalls() const { return device_ ? device_->canvas.batch().drawCalls() : 0; }
+int Renderer::drawCalls() const {
+    return device_ ? device_->canvas.batch().drawCalls() : 0;
+}
 
-std::size_t Renderer::textureBytes() const { return device_ ? device_->store.bytes() : 0; }
+std::size_t Renderer::textureBytes() const {
+    return device_ ? device_->store.bytes() : 0;
+}
 
 const Region& Renderer::place(Texture& texture) {
     if (!texture.placement_ || texture.placement_->evicted) {
@@ -159,9 +170,13 @@ void Renderer::drawCustom(const CustomDraw& strip, const Transform& toWorld) {
     }
 }
 
-void Renderer::pushClipRect(const Rect& worldRect) { device_->canvas.pushClipRect(worldRect); }
+void Renderer::pushClipRect(const Rect& worldRect) {
+    device_->canvas.pushClipRect(worldRect);
+}
 
-void Renderer::popClipRect() { device_->canvas.popClipRect(); }
+void Renderer::popClipRect() {
+    device_->canvas.popClipRect();
+}
 
 void Renderer::pushStencil(Node& stencil, const Transform& parentToWorld, float alphaThreshold) {
     device_->canvas.beginStencil(alphaThreshold);
@@ -173,6 +188,8 @@ void Renderer::popStencil() {
     device_->canvas.popStencil({place(*device_->white).texture}, corners(device_->canvas.bounds(), {}, kWhite));
 }
 
-float Renderer::pixelsPerPoint() const { return device_->canvas.pixelsPerPoint(); }
+float Renderer::pixelsPerPoint() const {
+    return device_->canvas.pixelsPerPoint();
+}
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -45,6 +46,8 @@ public:
 
     /// At most once, before the first frame; without it frames go to an offscreen window. Throws as Window does.
     Window& openWindow(const WindowOptions& options);
+    /// In place of a window: frames go to the context that the host keeps current, on a surface of that size.
+    void useCurrentContext(PixelSize surface);
     /// Draws what the Director shows, or only `root`. A host then calls Window::present.
     void drawFrame();
     void drawFrame(Node& root);
@@ -81,8 +84,10 @@ private:
     template <class Draw>
     void frame(const Draw& draw);
     const Region& place(Texture& texture);
+    Viewport viewport() const { return hostViewport_ ? *hostViewport_ : window_->viewport(); }
 
     std::unique_ptr<Window> window_;
+    std::optional<Viewport> hostViewport_;
     std::unique_ptr<Device> device_;
 };
 
