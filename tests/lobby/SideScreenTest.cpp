@@ -31,7 +31,8 @@ protected:
 };
 
 TEST_F(SideScreenTest, StoryModeLeadsThroughItsMovieAndStagesToAFight) {
-    const std::array flags{StageFlag::Cleared, StageFlag::Cleared, StageFlag::New, StageFlag::Locked, StageFlag::Locked};
+    const std::array flags{StageFlag::Cleared, StageFlag::Cleared, StageFlag::New, StageFlag::Locked,
+                           StageFlag::Locked};
     for (int chapter = 1; chapter <= 5; ++chapter) {
         const auto entry = makeRef<ArcadeStageContent>(flags[chapter - 1], chapter, chapter + 1.5F);
         for (int sub = 1; sub <= 5; ++sub) {

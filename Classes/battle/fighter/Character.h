@@ -55,7 +55,7 @@ public:
     // Numbers.
 
     /// Null for a level that the server's table lacks.
-    static const AiLevel* getAILevel(int level);
+    static AiLevel getAILevel(int level);
 
     int getHealthPoint() const { return static_cast<int>(healthPoint_); }
     int getMaxHealthPoint() const { return static_cast<int>(stats_.maxHealthPoint); }
