@@ -54,7 +54,7 @@ public:
 
     // Numbers.
 
-    /// Null for a level that the server's table lacks.
+    /// All zeros for a level that the server's table lacks.
     static AiLevel getAILevel(int level);
 
     int getHealthPoint() const { return static_cast<int>(healthPoint_); }

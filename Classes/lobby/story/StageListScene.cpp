@@ -83,6 +83,8 @@ void StageListScene::onExit() {
 
 void StageListScene::clearPage(Page next, float backdropY) {
     removeAllChildren();
+    // The old top bar took every touch handler with it, this screen's too.
+    setTouchEnabled(true);
     chapterSprites_.clear();
     page_ = next;
     addChild(makeRef<TopbarLayer>(), 3);
