@@ -33,7 +33,7 @@ float FighterStats::*sumFor(SkillType type) {
 FighterStats FighterStats::of(const Avatar& avatar, float baseDefence) {
     FighterStats stats{.maxHealthPoint = (avatar.getTotalHealth() / 100 + 1) * kBaseHealth,
                        .power = (avatar.getTotalAttack() / 100 + 1) * kBasePower,
-                       .defence = baseDefence};
+                       .defence = baseDefence + avatar.getTotalDefence()};
     for (const SkillInfo& skill : avatar.getTotalSkill()) {
         if (const auto sum = sumFor(skill.type)) stats.*sum += skill.value;
     }
