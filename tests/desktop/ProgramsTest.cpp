@@ -7,6 +7,7 @@
 #include "core/player/UserInfo.h"
 #include "engine/base/Clock.h"
 #include "engine/io/Files.h"
+#include "engine/render/ColorLayer.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Menu.h"
 #include "support/DriveProtocol.h"
@@ -110,6 +111,18 @@ TEST(GameDriver, TheServerSharesItsClockAcrossARestart) {
 
     EXPECT_EQ(game.server().findPlayer("Kim").value().heart, 2);
     EXPECT_EQ(game.activity().account().userId, account);
+}
+
+TEST(GameDriver, AFilmStripShowsItsFramesInOrder) {
+    GameDriver game({.boot = false});
+    Node* curtain = game.stage().addChild(ColorLayer::create(kWhite));
+    curtain->runAfter(0.5F, [curtain] { curtain->setVisible(false); });
+    game.filmStrip(game.saveFolder() / "strip.png", 2, GameDriver::kFramesPerSecond);
+
+    const Image strip = Image::decode(readFile(game.saveFolder() / "strip.png").value()).value();
+    ASSERT_EQ(strip.size, (PixelSize{720, 640}));
+    EXPECT_EQ(strip.at(359, 639), kWhite);
+    EXPECT_EQ(strip.at(360, 0), kBlack);
 }
 
 TEST(RemoteGame, IsAPlayerOfItsOwnInASecondProcess) {
