@@ -55,6 +55,9 @@ void Character::setAvatar(Ref<Avatar> avatar) {
 }
 
 Ref<SkeletonNode> Character::createSkeletonNode(const Avatar& avatar) {
+    using Part = AvatarPartType;
+    log("createSkeletonNode : {} / {} / {} / {}", avatar.getPartName(Part::Head), avatar.getPartName(Part::Body),
+        avatar.getPartName(Part::Leg), avatar.getPartName(Part::Weapon));
     auto skeleton = SkeletonNode::create("spine/zombie.json", "spine/zombie.atlas");
     if (skeleton) Avatar::setAvatarParts(*skeleton, avatar, avatar.getWingSeq());
     return skeleton;
@@ -133,7 +136,7 @@ std::string Character::getSpecialAttackTiming(std::string_view weapon, int combo
 }
 
 std::string Character::getWeaponName() const {
-    return avatar_ && avatar_->getWeapon() ? avatar_->getWeapon()->getName() : "none";
+    return avatar_ ? avatar_->getPartName(AvatarPartType::Weapon) : "";
 }
 
 void Character::playAttack(bool special, int combo, int count, float timeScale) {

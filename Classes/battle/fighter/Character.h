@@ -87,7 +87,7 @@ public:
     SpecialAttackInfo createSpecialAttackInfo(int frame, float share, int combo, float scale) const;
     /// The hit list of a special attack's battle message.
     std::string getSpecialAttackTiming(std::string_view weapon, int combo, float count) const;
-    /// Without its skin; "none" for bare hands.
+    /// Without its skin.
     std::string getWeaponName() const;
 
     // Attacking.

@@ -7,35 +7,38 @@ namespace {
 constexpr float kBaseHealth = 4000;
 constexpr float kBasePower = 100;
 
-/// The sum to which a skill of this type adds, or null.
-float FighterStats::*sumFor(SkillType type) {
-    switch (type) {
-        case SkillType::ElectricUp: return &FighterStats::elrectricUp;
-        case SkillType::FreezeUp: return &FighterStats::freezeUp;
-        case SkillType::SmokeUp: return &FighterStats::somkeUp;
-        case SkillType::PotionRecoveryUp: return &FighterStats::potionRecoveryUp;
-        case SkillType::ShieldUp: return &FighterStats::shieldUp;
-        case SkillType::MirrorUp: return &FighterStats::mirrorUp;
-        case SkillType::ElectricDown: return &FighterStats::elrectricDown;
-        case SkillType::FreezeDown: return &FighterStats::freezeDown;
-        case SkillType::SmokeDown: return &FighterStats::somkeDown;
-        case SkillType::SmokeActionRate: return &FighterStats::smogActionRate;
-        case SkillType::ElectricActionRate: return &FighterStats::electricActionRate;
-        case SkillType::FreezeActionRate: return &FighterStats::freezeActionRate;
-        case SkillType::ComboDamage: return &FighterStats::comboDamage;
-        case SkillType::SpecialDamage: return &FighterStats::specialDamage;
-        default: return nullptr;
-    }
+constexpr std::pair<SkillType, float FighterStats::*> kSkillStats[]{
+    {SkillType::ElectricUp, &FighterStats::elrectricUp},
+    {SkillType::FreezeUp, &FighterStats::freezeUp},
+    {SkillType::SmokeUp, &FighterStats::somkeUp},
+    {SkillType::PotionRecoveryUp, &FighterStats::potionRecoveryUp},
+    {SkillType::ShieldUp, &FighterStats::shieldUp},
+    {SkillType::MirrorUp, &FighterStats::mirrorUp},
+    {SkillType::ElectricDown, &FighterStats::elrectricDown},
+    {SkillType::FreezeDown, &FighterStats::freezeDown},
+    {SkillType::SmokeDown, &FighterStats::somkeDown},
+    {SkillType::SmokeActionRate, &FighterStats::smogActionRate},
+    {SkillType::ElectricActionRate, &FighterStats::electricActionRate},
+    {SkillType::FreezeActionRate, &FighterStats::freezeActionRate},
+    {SkillType::ComboDamage, &FighterStats::comboDamage},
+    {SkillType::SpecialDamage, &FighterStats::specialDamage},
+};
+
+/// Multiplied out first, so that whole percentages give whole numbers.
+float raisedBy(float percent, float base) {
+    return base + base * percent / 100;
 }
 
 }  // namespace
 
 FighterStats FighterStats::of(const Avatar& avatar, float baseDefence) {
-    FighterStats stats{.maxHealthPoint = (avatar.getTotalHealth() / 100 + 1) * kBaseHealth,
-                       .power = (avatar.getTotalAttack() / 100 + 1) * kBasePower,
+    FighterStats stats{.maxHealthPoint = raisedBy(avatar.getTotalHealth(), kBaseHealth),
+                       .power = raisedBy(avatar.getTotalAttack(), kBasePower),
                        .defence = baseDefence + avatar.getTotalDefence()};
     for (const SkillInfo& skill : avatar.getTotalSkill()) {
-        if (const auto sum = sumFor(skill.type)) stats.*sum += skill.value;
+        for (const auto& [type, stat] : kSkillStats) {
+            if (skill.type == type) stats.*stat += skill.value;
+        }
     }
     return stats;
 }
