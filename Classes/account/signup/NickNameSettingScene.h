@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "core/net/ServerRequest.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "widgets/layout/TouchStatus.h"
+
+namespace engine {
+class EditBox;
+class Label;
+class Menu;
+}  // namespace engine
+
+/// The sign-up screen: an account without a game profile chooses its nickname, and goes back to the login.
+class NickNameSettingScene : public engine::Layer, public IHttpRequestListener {
+public:
+    static constexpr int kConfirmTag = 2;
+
+    NickNameSettingScene();
+    static engine::Ref<NickNameSettingScene> create() { return engine::makeRef<NickNameSettingScene>(); }
+    static engine::Ref<engine::Scene> scene();
+
+    void menuCallbackFinish(int buttonTag);
+    void clearTouch() { acceptsPress_ = true; }
+    void closeTouch() { acceptsPress_ = false; }
+
+    void httpRequestListener(const ApiReply& reply) override;
+    /// Abandons the sign-up: forgets the account and quits.
+    void onBackKey() override;
+
+private:
+    void initUI();
+    void addNameBox();
+    void editingBegan();
+    void editingReturned();
+    void nickNameInputComplete();
+    void showPlaceholder(bool shown);
+    void doMsgReceived(TouchStatus status);
+    void signUp();
+    void refuse(std::string_view message);
+
+    std::string nickname_;
+    /// Off from a press of Confirm until the name is refused.
+    bool acceptsPress_ = true;
+    engine::Ref<engine::Menu> menu_;
+    engine::Ref<engine::EditBox> editBox_;
+    /// Shows the name while the box is not being edited.
+    engine::Ref<engine::Label> nameLabel_;
+};

@@ -1,0 +1,48 @@
+"""What stands round a part wherever it is shown: its slot, grade, level, gauge of copies and skill."""
+from kit import (BLUE, GRADE_HUES, GREEN, PIT, SLATE, STONE, WHITE, at, box, centred, flat, gauge_bar, icons, inked,
+                 label, line, oval, picture, radial, solid, well)
+
+INVENTORY = "ui_zombieset_scene/inventory"
+SKILL = "ui_zombieset_scene/skill"
+SKILL_ICONS = {"electric": icons.bolt, "freeze": icons.snowflake, "smoke": icons.cloud, "heal": icons.potion,
+               "shield": icons.shield, "mirror": icons.hand_mirror}
+
+
+def slot():
+    return solid(box(3, 3, 98, 98, 16), STONE, 4, 4) + radial(box(10, 10, 84, 83, 10), SLATE.light, SLATE.shade)
+
+
+def medal(letter, radius):
+    return solid(oval(0, 0, radius), GRADE_HUES[letter], radius * .2, radius * .2) + label(0, 0, letter, radius * 1.35)
+
+
+def inventory():
+    yield picture(f"{INVENTORY}/char_bg.png", 104, 104, slot())
+    for letter in GRADE_HUES:
+        yield centred(f"{INVENTORY}/char_rank_{letter.lower()}.png", 38, 38, medal(letter, 17))
+    yield picture(f"{INVENTORY}/char_upgrade.png", 60, 26, inked(box(1.5, 1.5, 57, 23, 10), SLATE.shade, 3))
+    yield centred(f"{INVENTORY}/char_lock.png", 116, 116,
+                  flat(box(-49, -49, 98, 98, 16), PIT, .55) + at(0, 2, icons.lock(), scale=.62))
+
+    yield picture(f"{INVENTORY}/item_count_gage_bg.png", 116, 28,
+                  flat(box(1, 1, 114, 26, 9), PIT) + line(box(1, 1, 114, 26, 9), 2, STONE.base))
+    for name, hue in (("more", BLUE), ("upgrade", GREEN)):
+        yield picture(f"{INVENTORY}/item_count_gage_{name}.png", 112, 24, gauge_bar(0, 0, 112, 24, hue))
+        yield centred(f"{INVENTORY}/item_count_arrow_{name}.png", 32, 34, icons.arrow(hue), scale=.52)
+    # White, since the game tints it for both the track and the bar.
+    yield picture(f"{INVENTORY}/item_slot_count_temp.png", 240, 32,
+                  solid(box(2, 2, 236, 28, 10), (WHITE, "#e4e4e4", "#a8a8a8"), 6, 4))
+
+
+def skills():
+    for name, icon in SKILL_ICONS.items():
+        yield centred(f"{SKILL}/{name}.png", 64, 64, well(-31, -31, 62, 62, radius=14) + at(0, 0, icon(), scale=.72))
+    for letter in GRADE_HUES:
+        yield centred(f"{SKILL}/rank_{letter.lower()}.png", 24, 24, medal(letter, 10.5))
+    yield centred(f"{SKILL}/increase.png", 26, 30, icons.arrow(GREEN), scale=.42)
+    yield centred(f"{SKILL}/item_resistance.png", 26, 30, icons.shield(), scale=.42)
+
+
+def assets():
+    yield from inventory()
+    yield from skills()

@@ -1,0 +1,58 @@
+#include "support/SignedIn.h"
+
+#include <fmt/format.h>
+
+#include "GameServer.h"
+#include "core/player/UserInfo.h"
+#include "core/scene/SceneManager.h"
+
+namespace {
+
+std::string describe(const server::OwnedPart* part) {
+    if (part == nullptr) return "not owned";
+    return fmt::format("{} copies, level {}{}", part->copies, part->level, part->worn ? ", worn" : "");
+}
+
+std::string describe(const AvatarParts* part) {
+    if (part == nullptr || !part->getIsGet()) return "not owned";
+    const server::OwnedPart held{.copies = part->getCount(), .level = part->getUpgrade(), .worn = part->getIsWear()};
+    return describe(&held);
+}
+
+}  // namespace
+
+void signIn(GameDriver& game, const PlayerEdit& edit, const std::string& name) {
+    game.createPlayer(name);
+    if (edit) game.server().editPlayer(name, edit);
+    game.waitForScene(SCENE_MAIN);
+}
+
+void signInToEmptyStage(GameDriver& game, const PlayerEdit& edit, const std::string& name) {
+    SceneManager::getInstance().factories().screens[SCENE_MAIN] = engine::Scene::create;
+    signIn(game, edit, name);
+}
+
+server::PlayerState serverPlayer(GameDriver& game) {
+    return game.server().findPlayer(UserInfo::getInstance().getUserIDInfo().nick_name).value();
+}
+
+testing::AssertionResult agreesWithServer(GameDriver& game) {
+    const server::PlayerState held = serverPlayer(game);
+    const UserInfo& player = UserInfo::getInstance();
+    std::string differences;
+    const auto compare = [&](std::string_view what, const auto& inGame, const auto& onServer) {
+        if (inGame != onServer) differences += fmt::format("\n  {}: game {}; server {}", what, inGame, onServer);
+    };
+
+    compare("gold", player.getUserGameInfo().gold, held.gold);
+    compare("crosses", player.getUserGameInfo().cash, held.cash);
+    compare("hearts", player.getUserGameInfo().heart, held.heart);
+    for (const auto& [itemSeq, part] : held.parts) {
+        compare(fmt::format("part {}", itemSeq), describe(player.findPart(itemSeq)), describe(&part));
+    }
+    for (const auto& part : player.getInven()) {
+        if (held.parts.contains(part->getItemSeq())) continue;
+        compare(fmt::format("part {}", part->getItemSeq()), describe(part.get()), "not owned");
+    }
+    return differences.empty() ? testing::AssertionSuccess() : testing::AssertionFailure() << differences;
+}
