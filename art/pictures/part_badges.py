@@ -28,7 +28,7 @@ def inventory():
                   flat(box(1, 1, 114, 26, 9), PIT) + line(box(1, 1, 114, 26, 9), 2, STONE.base))
     for name, hue in (("more", BLUE), ("upgrade", GREEN)):
         yield picture(f"{INVENTORY}/item_count_gage_{name}.png", 112, 24, gauge_bar(0, 0, 112, 24, hue))
-        yield centred(f"{INVENTORY}/item_count_arrow_{name}.png", 32, 34, icons.arrow(hue), scale=.52)
+        yield centred(f"{INVENTORY}/item_count_arrow_{name}.png", 32, 34, at(0, 0, icons.arrow(hue), -90), scale=.52)
     # White, since the game tints it for both the track and the bar.
     yield picture(f"{INVENTORY}/item_slot_count_temp.png", 240, 32,
                   solid(box(2, 2, 236, 28, 10), (WHITE, "#e4e4e4", "#a8a8a8"), 6, 4))
@@ -39,7 +39,7 @@ def skills():
         yield centred(f"{SKILL}/{name}.png", 64, 64, well(-31, -31, 62, 62, radius=14) + at(0, 0, icon(), scale=.72))
     for letter in GRADE_HUES:
         yield centred(f"{SKILL}/rank_{letter.lower()}.png", 24, 24, medal(letter, 10.5))
-    yield centred(f"{SKILL}/increase.png", 26, 30, icons.arrow(GREEN), scale=.42)
+    yield centred(f"{SKILL}/increase.png", 26, 30, at(0, 0, icons.arrow(GREEN), -90), scale=.42)
     yield centred(f"{SKILL}/item_resistance.png", 26, 30, icons.shield(), scale=.42)
 
 

@@ -1,6 +1,7 @@
 #include "account/login/StartupChain.h"
 
 #include "account/login/StartupReplies.h"
+#include "core/app/Host.h"
 #include "core/net/ServerRequest.h"
 #include "core/player/StoreKeys.h"
 #include "core/player/UserInfo.h"
@@ -23,7 +24,7 @@ void post(const Endpoint& endpoint, const RequestParams& params) {
 }
 
 std::string boardLanguageCode() {
-    switch (deviceLanguage()) {
+    switch (Host::getInstance().language()) {
         case Language::English: return "en";
         case Language::Korean: return "kr";
         case Language::Japanese: return "jp";

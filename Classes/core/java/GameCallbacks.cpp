@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "account/login/LoginCallbacks.h"
 #include "core/app/GameApp.h"
 #include "core/app/Notifications.h"
 #include "core/java/NativeCallbacks.h"
@@ -85,6 +86,7 @@ void addPurchaseCallbacks(NativeCallbacks& callbacks) {
 
 NativeCallbacks::NativeCallbacks() {
     addAppCallbacks(*this);
+    addLoginCallbacks(*this);
     addFriendCallbacks(*this);
     addPurchaseCallbacks(*this);
 }

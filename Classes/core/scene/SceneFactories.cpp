@@ -1,5 +1,8 @@
 #include "core/scene/SceneFactories.h"
 
+#include "account/login/LoginScene.h"
+#include "account/signup/NickNameSettingScene.h"
+
 #include "lobby/developer/TestScene.h"
 #include "lobby/developer/TestScene2.h"
 #include "lobby/story/IntroMovie.h"
@@ -8,6 +11,8 @@
 /// A screen is one line here, with its include.
 SceneFactories gameScreens() {
     SceneFactories factories;
+    factories.screens[SCENE_LOGIN] = LoginScene::scene;
+    factories.screens[SCENE_NICKNAME_SETTING] = NickNameSettingScene::scene;
     factories.screens[SCENE_INTRO_MOVIE] = IntroMovie::scene;
     factories.screens[SCENE_STAGE_LIST] = StageListScene::scene;
     factories.screens[SCENE_TEST] = TestScene::scene;
