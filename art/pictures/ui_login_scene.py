@@ -17,8 +17,8 @@ def backdrop():
     bats = "".join(at(x, y, scenery.bat(flap), turn, scale) for x, y, flap, turn, scale in (
         (300, 560, 1, -14, .8), (410, 610, -.6, 12, .55), (368, 520, .2, 4, .4), (70, 480, -1, -18, .7),
         (650, 470, .8, 16, .6)))
-    rivals = (at(138, 1046, figure.fighter("gang"), scale=1.12)
-              + at(590, 1046, figure.fighter("barbarian"), scale=1.12, flip=True))
+    rivals = (at(160, 984, figure.fighter("gang"), scale=.96)
+              + at(596, 984, figure.fighter("barbarian"), scale=.96, flip=True))
     return night + bats + scenery.vignette(720, 1280, .55) + glow(360, 1090, 250, GREEN.base, .5) + rivals
 
 

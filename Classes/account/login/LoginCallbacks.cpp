@@ -50,5 +50,6 @@ void addLoginCallbacks(NativeCallbacks& callbacks) {
     callbacks.add("loginSuccess360", onLoginScreen<Text, Text>(&LoginScene::checkID360));
     callbacks.add("loginSuccessWeChat", onLoginScreen<Text, Text>(&LoginScene::checkIDWeChat));
     callbacks.add("loginSuccessQQ", onLoginScreen<Text, Text, Text>(&LoginScene::checkIDQQ));
-    callbacks.add("loginSuccessMi", onLoginScreen<Text>([](LoginScene&, Text userId) { LoginScene::checkIDMi(userId); }));
+    callbacks.add("loginSuccessMi",
+                  onLoginScreen<Text>([](LoginScene&, Text userId) { LoginScene::checkIDMi(userId); }));
 }

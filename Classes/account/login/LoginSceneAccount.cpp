@@ -151,7 +151,8 @@ void LoginScene::onLoginReply(const ApiReply& reply) {
         case kUnknownAccount: openSignUp(); break;
         case kUseGuestLogin: guestLogin(); break;
         case kVerificationFailed:
-            CustomPopup::showNotice(LocalizedString("TEXT_ERROR_APPLE_ACCOUNT_VERIFY", "게임센터 인증에 실패했습니다."));
+            CustomPopup::showNotice(
+                LocalizedString("TEXT_ERROR_APPLE_ACCOUNT_VERIFY", "게임센터 인증에 실패했습니다."));
             loginFail();
             break;
         case kAlreadyLinked:

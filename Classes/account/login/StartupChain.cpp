@@ -45,8 +45,10 @@ void requestGetShopInfo() {
 }
 
 void requestNoticeCheck() {
-    post(api::kUserSelectBoard,
-         {{"board_type", "1"}, {"app_version", appVersion()}, {"app_type", "A"}, {"language_code", boardLanguageCode()}});
+    post(api::kUserSelectBoard, {{"board_type", "1"},
+                                 {"app_version", appVersion()},
+                                 {"app_type", "A"},
+                                 {"language_code", boardLanguageCode()}});
 }
 
 Outcome onFriendList(const ApiReply& reply) {

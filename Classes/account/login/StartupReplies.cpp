@@ -140,7 +140,8 @@ void StartupReplies::applySystemData(const Json& reply) {
     }
     if (const Json rows = reply["league_info"]) {
         tables.setLeagueList(rows);
-        storeVersion(storeKey::kLeagueVersion, version.getInt("league_v"), database.saveLeagueList(tables.getLeagueList()));
+        storeVersion(storeKey::kLeagueVersion, version.getInt("league_v"),
+                     database.saveLeagueList(tables.getLeagueList()));
     } else {
         tables.setLeagueList(database.getLeagueList());
     }

@@ -60,9 +60,9 @@ void playTitleIntro(Node& layer, std::function<void()> done) {
 
     auto& hand = addSprite(layer, "ui_login_scene/ani/hand.png", {.z = kHandZ});
     hand.setPosition({360, -hand.height() / 2});
-    hand.runAction(act::sequence({act::delay(1.8F), act::call([] { sound::play("sound/ui/login_handup.mp3"); }),
-                                  act::eased(ease::sineIn, act::moveTo(0.3F, {360, hand.height() - 140})),
-                                  act::delay(0.5F),
-                                  act::call([&layer, done = std::move(done)] { dropSign(layer, done); })}));
+    hand.runAction(
+        act::sequence({act::delay(1.8F), act::call([] { sound::play("sound/ui/login_handup.mp3"); }),
+                       act::eased(ease::sineIn, act::moveTo(0.3F, {360, hand.height() - 140})), act::delay(0.5F),
+                       act::call([&layer, done = std::move(done)] { dropSign(layer, done); })}));
     layer.runAfter(1.9F, [&layer] { throwUpEarth(layer); });
 }

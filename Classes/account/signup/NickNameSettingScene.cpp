@@ -154,9 +154,7 @@ void NickNameSettingScene::httpRequestListener(const ApiReply& reply) {
         case kSignedUp: return welcomeNewPlayer();
         case kNameTaken: return refuse(LocalizedString("TEXT_EXIST_NAME", "Username is already taken."));
         case kNameRejected: return refuse(LocalizedString("TEXT_NAME_WRONG_WORD", "부적절한 단어가 포함되어 있습니다"));
-        default:
-            CustomPopup::showNetworkError();
-            acceptsPress_ = true;
+        default: CustomPopup::showNetworkError(); acceptsPress_ = true;
     }
 }
 
