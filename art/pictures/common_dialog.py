@@ -31,7 +31,8 @@ def grass():
 
     def tuft(x, hue, height):
         blades = "".join(f"Q{x + dx - 4} {40 - h * .6} {x + dx + lean} {40 - h}Q{x + dx + 6} {40 - h * .5} {x + dx + 9} 30"
-                         for dx, h, lean in ((-18, height * .7, -12), (0, height, rng.randint(-6, 6)), (18, height * .75, 12)))
+                         for dx, h, lean in ((-18, height * .7, -12), (0, height, rng.randint(-6, 6)),
+                                             (18, height * .75, 12)))
         return solid(f"M{x - 26} 44V34{blades}V44Z", hue, 4, 4)
 
     return ("".join(tuft(x, ROT, rng.randint(62, 76)) for x in range(-240, 241, 60))
@@ -46,7 +47,8 @@ def plate(width, hue):
 
 
 def drips(hue):
-    return "".join(solid(f"M{x - 13} -8H{x + 13}Q{x + 6} 2 {x + 6} {n}a6 6 0 0 1 -12 0Q{x - 6} 2 {x - 13} -8Z", hue, 3, 4)
+    return "".join(solid(f"M{x - 13} -8H{x + 13}Q{x + 6} 2 {x + 6} {n}a6 6 0 0 1 -12 0Q{x - 6} 2 {x - 13} -8Z", hue, 3,
+                         4)
                    for x, n in ((-140, 16), (-104, 8), (-20, 12), (86, 20), (132, 9)))
 
 
@@ -56,12 +58,14 @@ def coin_pile():
 
 
 def sparkles(reach):
-    return "".join(effects.sparkle(x * reach, y * reach, r) for x, y, r in ((-.9, -.7, 17), (.85, -.85, 13), (1.05, .1, 9)))
+    return "".join(effects.sparkle(x * reach, y * reach, r) for x, y,
+                   r in ((-.9, -.7, 17), (.85, -.85, 13), (1.05, .1, 9)))
 
 
 def ticket(hue):
     stub = "M-100 -56H100V-18a18 18 0 0 0 0 36V56H-100V18a18 18 0 0 0 0 -36Z"
-    return at(0, 0, solid(stub, hue, 8, 6) + line(box(-68, -38, 136, 74, 10), 4, hue[2]) + at(0, 0, icons.skull(), 0, .9), -14) + sparkles(92)
+    return (at(0, 0, solid(stub, hue, 8, 6) + line(box(-68, -38, 136, 74, 10), 4, hue[2])
+               + at(0, 0, icons.skull(), 0, .9), -14) + sparkles(92))
 
 
 def stat_plate(icon):
@@ -92,14 +96,16 @@ def assets():
     yield centred(f"{FOLDER}/common_dialog_title_nomal.png", 460, 116, at(0, 11, plate(448, WOOD)) + crest)
     pendant = at(0, 36, solid("M-16 -18H16V2L0 18L-16 2Z", RED, 4, 4))
     yield centred(f"{FOLDER}/common_dialog_title_gold.png", 460, 120, pendant + at(0, -18, plate(448, YELLOW)))
-    yield centred(f"{FOLDER}/common_dialog_title_red.png", 420, 112, at(0, 26, drips(RED)) + at(0, -14, plate(408, RED)))
+    yield centred(f"{FOLDER}/common_dialog_title_red.png", 420, 112, at(0, 26, drips(RED))
+                  + at(0, -14, plate(408, RED)))
     yield centred(f"{FOLDER}/back_light_effect_circle.png", 460, 460, effects.sunburst(228, YELLOW[0]))
     yield centred(f"{FOLDER}/name_bg.png", 500, 112, at(0, -19, solid(box(-244, -33, 488, 68, 22), PURPLE, 7)))
     yield centred(f"{FOLDER}/button_ok.png", 216, 96, button(-106, -45, 212, 90, GREEN))
 
     yield centred(f"{FOLDER}/get_item/get_item_bg.png", 136, 170, at(-2, 3, glow(0, 0, 66, PURPLE[1], .75)))
     yield centred(f"{FOLDER}/get_item/get_item_description_bg.png", 470, 180,
-                  solid(box(-212, -74, 424, 148, 8), PARCHMENT, 6) + solid(box(-230, -86, 32, 172, 15) + box(198, -86, 32, 172, 15), PARCHMENT, 6))
+                  solid(box(-212, -74, 424, 148, 8), PARCHMENT, 6)
+                  + solid(box(-230, -86, 32, 172, 15) + box(198, -86, 32, 172, 15), PARCHMENT, 6))
     yield centred(f"{FOLDER}/get_item/get_item_gold.png", 240, 240, coin_pile())
     yield centred(f"{FOLDER}/get_item/get_item_cross.png", 240, 240, at(0, 0, icons.cross(), 8, 3.2) + sparkles(92))
     yield centred(f"{FOLDER}/get_item/get_item_heart.png", 240, 240, at(0, 2, icons.heart(), -6, 3.4) + sparkles(96))
@@ -111,7 +117,8 @@ def assets():
     yield centred(f"{FOLDER}/get_parts/get_parts_frame.png", 170, 160, part_frame())
     yield centred(f"{FOLDER}/get_parts/get_parts_grade_b.png", 84, 84, grade_medal("B", BLUE))
     yield centred(f"{FOLDER}/get_parts/get_parts_grade_s.png", 84, 84, grade_medal("S", YELLOW))
-    yield centred(f"{FOLDER}/get_parts/get_parts_desc_bg.png", 440, 190, well(-218, -93, 436, 186, (SLATE.base, SLATE.shade, PIT)))
+    yield centred(f"{FOLDER}/get_parts/get_parts_desc_bg.png", 440, 190,
+                  well(-218, -93, 436, 186, (SLATE.base, SLATE.shade, PIT)))
     yield centred(f"{FOLDER}/get_parts/get_parts_attack_text_bg.png", 192, 52, stat_plate(icons.sword()))
     yield centred(f"{FOLDER}/get_parts/get_parts_health_text_bg.png", 192, 52, stat_plate(icons.heart()))
 

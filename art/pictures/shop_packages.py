@@ -13,7 +13,8 @@ def stall():
     posts = solid(box(-322, -70, 30, 260, 6) + box(292, -70, 30, 260, 6), WOOD, 5)
     awning = "".join(solid(f"M{x * .9} -84h{67 * .9}L{x + 67} -30a33.5 26 0 0 1 -67 0Z", PALE if i % 2 else RED, 6, 4)
                      for i, x in enumerate(range(-335, 335, 67)))
-    sign = solid(box(-170, -166, 340, 88, 22), WOOD, 8) + at(-176, -122, icons.coin(), 0, 1.2) + at(176, -122, icons.cross(), 10, 1.3)
+    sign = (solid(box(-170, -166, 340, 88, 22), WOOD, 8) + at(-176, -122, icons.coin(), 0, 1.2)
+            + at(176, -122, icons.cross(), 10, 1.3))
     return boards + posts + awning + sign
 
 
@@ -31,15 +32,19 @@ def assets():
     for name, icon in (("gold", icons.coin()), ("cross", icons.cross()), ("heart", icons.heart())):
         yield centred(f"{FOLDER}/shop_package_detail_icon_{name}.png", 92, 92, at(0, 0, icon, 0, 1.2))
     for chest_type, tier in ((1, 0), (2, 0), (3, 0), (4, 1), (5, 2), (6, 3), (7, 4)):
-        yield centred(f"{FOLDER}/shop_package_detail_icon_chest_{chest_type}.png", 92, 92, at(0, 0, closed_chest(tier), 0, .43))
+        yield centred(f"{FOLDER}/shop_package_detail_icon_chest_{chest_type}.png", 92, 92,
+                      at(0, 0, closed_chest(tier), 0, .43))
 
     # The offers have one set of pictures for every language, so these speak in symbols.
     stars = effects.sparkle(-190, 0, 24) + effects.sparkle(190, 0, 24)
-    yield centred(f"{FOLDER}/guild_package_title1.png", 440, 92, stars + at(-100, 2, closed_chest(2), -6, .5) + words(-22, 20, "+", 56)
+    yield centred(f"{FOLDER}/guild_package_title1.png", 440, 92, stars + at(-100, 2, closed_chest(2), -6, .5)
+                  + words(-22, 20, "+", 56)
                   + at(34, 0, icons.coin(), 0, 1.1) + at(116, 2, icons.heart(), 8, 1.2))
-    yield centred(f"{FOLDER}/guild_package_title2.png", 440, 92, stars + at(-96, 0, icons.cross(), -8, 1.15) + words(-22, 20, "+", 56)
+    yield centred(f"{FOLDER}/guild_package_title2.png", 440, 92, stars + at(-96, 0, icons.cross(), -8, 1.15)
+                  + words(-22, 20, "+", 56)
                   + at(34, 2, icons.skull(), 0, 1.1) + words(112, 22, "!!", 64, YELLOW[0]))
-    yield centred(f"{FOLDER}/guild_package_cross.png", 280, 170, at(-78, 20, icons.cross(), -22, 1.8) + at(78, 20, icons.cross(), 22, 1.8) + at(0, 0, icons.cross(), 0, 2.6))
+    yield centred(f"{FOLDER}/guild_package_cross.png", 280, 170, at(-78, 20, icons.cross(), -22, 1.8)
+                  + at(78, 20, icons.cross(), 22, 1.8) + at(0, 0, icons.cross(), 0, 2.6))
     yield centred(f"{FOLDER}/guild_package_a.png", 110, 110, solid(oval(0, 0, 50), PURPLE, 7) + words(0, 25, "A", 72))
     slots = "".join(effects.sparkle(x, 0, r) for x, r in ((-130, 10), (-92, 16), (92, 16), (130, 10)))
     yield centred(f"{FOLDER}/guild_package_text2.png", 300, 64, slots + words(0, 18, "1 + 1", 52, YELLOW[1]))

@@ -15,24 +15,30 @@ def studs(heights):
 def trunk(boards, bands, jewel):
     planks = line("M-82 14H82M-82 40H82", 2.5, boards[2])
     gem = solid("M0 28l13 11l-13 16l-13 -16Z", jewel, 3, 3) if jewel else ""
-    return (solid(box(-84, -16, 168, 82, 10), boards, 7, 4) + planks + solid(box(-66, -16, 22, 84, 5) + box(44, -16, 22, 84, 5), bands, 4, 3.5)
+    return (solid(box(-84, -16, 168, 82, 10), boards, 7, 4) + planks
+            + solid(box(-66, -16, 22, 84, 5) + box(44, -16, 22, 84, 5), bands, 4, 3.5)
             + solid(box(-90, 54, 30, 18, 6) + box(60, 54, 30, 18, 6), bands, 3, 3.5) + studs((10, 38)) + gem)
 
 
 def closed_chest(tier):
     """About 190 x 150, centred."""
     boards, bands, jewel = TIERS[tier]
-    horns = solid("M-74 -44Q-102 -50 -98 -82Q-84 -62 -60 -60ZM74 -44Q102 -50 98 -82Q84 -62 60 -60Z", PALE, 3, 3.5) if jewel else ""
+    horns = solid("M-74 -44Q-102 -50 -98 -82Q-84 -62 -60 -60ZM74 -44Q102 -50 98 -82Q84 -62 60 -60Z", PALE, 3,
+                  3.5) if jewel else ""
     lid = (solid("M-88 -14C-92 -90 92 -90 88 -14Z", boards, 7, 4) + line("M-76 -42Q0 -52 76 -42", 2.5, boards[2])
            + solid("M-66 -14V-55Q-56 -64 -44 -67V-14ZM66 -14V-55Q56 -64 44 -67V-14Z", bands, 4, 3.5) + studs((-42,)))
-    return horns + trunk(boards, bands, jewel) + lid + solid(box(-91, -22, 182, 15, 6), bands, 3, 3.5) + at(0, -12, icons.skull(), 0, .78)
+    return (horns + trunk(boards, bands, jewel) + lid + solid(box(-91, -22, 182, 15, 6), bands, 3, 3.5)
+            + at(0, -12, icons.skull(), 0, .78))
 
 
 def open_chest(tier):
     boards, bands, jewel = TIERS[tier]
-    lid = (solid("M-82 -18L-92 -78Q0 -112 92 -78L82 -18Z", bands, 4, 4) + flat("M-70 -20L-78 -70Q0 -98 78 -70L70 -20Z", boards[2])
+    lid = (solid("M-82 -18L-92 -78Q0 -112 92 -78L82 -18Z", bands, 4, 4)
+           + flat("M-70 -20L-78 -70Q0 -98 78 -70L70 -20Z", boards[2])
            + line("M-70 -20L-78 -70Q0 -98 78 -70L70 -20Z", 3))
-    loot = "".join(at(x, y, icons.coin(), 0, .55) for x, y in ((-20, -38), (16, -42), (-46, -26), (46, -28), (-64, -16), (64, -16), (-22, -18), (4, -24), (28, -16)))
+    loot = "".join(at(x, y, icons.coin(), 0, .55) for x,
+                   y in ((-20, -38), (16, -42), (-46, -26), (46, -28), (-64, -16), (64, -16), (-22, -18), (4, -24),
+                         (28, -16)))
     shine = "".join(effects.sparkle(x, y, r) for x, y, r in ((-52, -60, 10), (44, -70, 13), (0, -74, 7)))
     return (lid + at(0, -30, glow(0, 0, 84, YELLOW[0], .9)) + loot + shine + trunk(boards, bands, jewel)
             + solid(box(-91, -18, 182, 15, 6), bands, 3, 3.5) + flat(oval(0, 10, 6) + "M-3 12h6l2 12h-10Z", INK))
@@ -47,4 +53,5 @@ def assets():
         yield centred(f"{small}_p.png", 140, 120, at(0, 7, closed_chest(tier), 0, .61))
     # The backdrop of an opening chest, drawn at twice this size.
     yield picture("ui_battlewaitingroom_scene/bg.jpg", 360, 640,
-                  at(0, 0, scenery.graveyard(720, 1280, 640, moon_at=(540, 190, 76)), scale=.5) + scenery.vignette(360, 640))
+                  at(0, 0, scenery.graveyard(720, 1280, 640, moon_at=(540, 190, 76)), scale=.5)
+                  + scenery.vignette(360, 640))
