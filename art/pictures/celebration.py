@@ -32,9 +32,8 @@ def escaping_ghost(step):
     wisp = f"M-24 -8Q-28 30 {-sway * 22:.1f} 58Q28 26 24 -8Z"
     ghost = at(sway * 16, 62 - 128 * rise, glow(0, 0, 52, GREEN[0], .6) + flat(wisp, GREEN[0], .7) + icons.skull(),
                sway * 12, .3 + .65 * rise)
-    stars = "".join(effects.sparkle((i - 3) * 30 * rise, 84 - (70 + 24 * (i * 5 % 4)) * rise + 40 * age * age, 4
-                                    + i % 3 * 2)
-                    for i in range(7))
+    stars = "".join(effects.sparkle((i - 3) * 30 * rise, 84 - (70 + 24 * (i * 5 % 4)) * rise + 40 * age * age,
+                                    4 + i % 3 * 2) for i in range(7))
     return faded(stars, 1.6 - 2 * age) + faded(ghost, min(.3 + step / 3, 3 - 3 * age))
 
 
@@ -47,8 +46,8 @@ def assets():
         yield sheet(f"{folder}/animation/ani_skull_open_{half + 1}.png", FRAME, FRAME, 4,
                     (escaping_ghost(16 * half + i) for i in range(16)))
     yield centred(f"{folder}/set_fx_00.png", 440, 440, effects.sunburst(218, YELLOW[0]))
-    stars = "".join(effects.sparkle(x, y, r) for x, y,
-                    r in ((-170, -80, 20), (165, -110, 16), (185, 50, 22), (-150, 90, 13)))
+    stars = "".join(effects.sparkle(x, y, r)
+                    for x, y, r in ((-170, -80, 20), (165, -110, 16), (185, 50, 22), (-150, 90, 13)))
     yield centred(f"{folder}/set_fx_01.png", 440, 340, glow(0, 0, 160, YELLOW[0], .5) + stars)
     yield centred("ui_limited_character_package_popup/limit_get_character_effect_10801.png", 576, 598,
                   at(4, 40, effects.sunburst(256, YELLOW[0])))

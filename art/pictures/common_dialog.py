@@ -30,7 +30,8 @@ def grass():
     rng = random.Random(5)
 
     def tuft(x, hue, height):
-        blades = "".join(f"Q{x + dx - 4} {40 - h * .6} {x + dx + lean} {40 - h}Q{x + dx + 6} {40 - h * .5} {x + dx + 9} 30"
+        blades = "".join(f"Q{x + dx - 4} {40 - h * .6} {x + dx + lean} {40 - h}"
+                         f"Q{x + dx + 6} {40 - h * .5} {x + dx + 9} 30"
                          for dx, h, lean in ((-18, height * .7, -12), (0, height, rng.randint(-6, 6)),
                                              (18, height * .75, 12)))
         return solid(f"M{x - 26} 44V34{blades}V44Z", hue, 4, 4)
@@ -47,8 +48,8 @@ def plate(width, hue):
 
 
 def drips(hue):
-    return "".join(solid(f"M{x - 13} -8H{x + 13}Q{x + 6} 2 {x + 6} {n}a6 6 0 0 1 -12 0Q{x - 6} 2 {x - 13} -8Z", hue, 3,
-                         4)
+    return "".join(solid(f"M{x - 13} -8H{x + 13}Q{x + 6} 2 {x + 6} {n}a6 6 0 0 1 -12 0Q{x - 6} 2 {x - 13} -8Z",
+                         hue, 3, 4)
                    for x, n in ((-140, 16), (-104, 8), (-20, 12), (86, 20), (132, 9)))
 
 
@@ -58,8 +59,8 @@ def coin_pile():
 
 
 def sparkles(reach):
-    return "".join(effects.sparkle(x * reach, y * reach, r) for x, y,
-                   r in ((-.9, -.7, 17), (.85, -.85, 13), (1.05, .1, 9)))
+    return "".join(effects.sparkle(x * reach, y * reach, r)
+                   for x, y, r in ((-.9, -.7, 17), (.85, -.85, 13), (1.05, .1, 9)))
 
 
 def ticket(hue):

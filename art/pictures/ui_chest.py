@@ -1,6 +1,6 @@
 """The five reward chests, closed and open, large and as buttons of the waiting room."""
 from kit import (BLUE, GREEN, INK, PALE, PURPLE, RED, SLATE, STEEL, STONE, WOOD, YELLOW, Hue, at, box, centred, effects,
-                 flat, glow, icons, line, oval, picture, scenery, solid)
+                 flat, glow, icons, line, mirrored, oval, picture, scenery, solid)
 
 BRONZE = Hue("#ffc99a", "#d98648", "#8f4a2a")
 MINT = Hue("#e4fff6", "#8fe6d2", "#3f9f9c")
@@ -23,8 +23,7 @@ def trunk(boards, bands, jewel):
 def closed_chest(tier):
     """About 190 x 150, centred."""
     boards, bands, jewel = TIERS[tier]
-    horns = solid("M-74 -44Q-102 -50 -98 -82Q-84 -62 -60 -60ZM74 -44Q102 -50 98 -82Q84 -62 60 -60Z", PALE, 3,
-                  3.5) if jewel else ""
+    horns = mirrored(solid("M74 -44Q102 -50 98 -82Q84 -62 60 -60Z", PALE, 3, 3.5)) if jewel else ""
     lid = (solid("M-88 -14C-92 -90 92 -90 88 -14Z", boards, 7, 4) + line("M-76 -42Q0 -52 76 -42", 2.5, boards[2])
            + solid("M-66 -14V-55Q-56 -64 -44 -67V-14ZM66 -14V-55Q56 -64 44 -67V-14Z", bands, 4, 3.5) + studs((-42,)))
     return (horns + trunk(boards, bands, jewel) + lid + solid(box(-91, -22, 182, 15, 6), bands, 3, 3.5)
@@ -36,9 +35,8 @@ def open_chest(tier):
     lid = (solid("M-82 -18L-92 -78Q0 -112 92 -78L82 -18Z", bands, 4, 4)
            + flat("M-70 -20L-78 -70Q0 -98 78 -70L70 -20Z", boards[2])
            + line("M-70 -20L-78 -70Q0 -98 78 -70L70 -20Z", 3))
-    loot = "".join(at(x, y, icons.coin(), 0, .55) for x,
-                   y in ((-20, -38), (16, -42), (-46, -26), (46, -28), (-64, -16), (64, -16), (-22, -18), (4, -24),
-                         (28, -16)))
+    heap = ((-20, -38), (16, -42), (-46, -26), (46, -28), (-64, -16), (64, -16), (-22, -18), (4, -24), (28, -16))
+    loot = "".join(at(x, y, icons.coin(), 0, .55) for x, y in heap)
     shine = "".join(effects.sparkle(x, y, r) for x, y, r in ((-52, -60, 10), (44, -70, 13), (0, -74, 7)))
     return (lid + at(0, -30, glow(0, 0, 84, YELLOW[0], .9)) + loot + shine + trunk(boards, bands, jewel)
             + solid(box(-91, -18, 182, 15, 6), bands, 3, 3.5) + flat(oval(0, 10, 6) + "M-3 12h6l2 12h-10Z", INK))
