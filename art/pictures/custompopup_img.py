@@ -1,6 +1,8 @@
 """The frame of the message popup and the chains that it hangs from."""
-from kit import (STEEL, STONE, Hue, at, box, clipped, cord, darker, icons, oval, panel, picture, rivet, scenery, solid,
-                 well)
+from kit import (PALE, STEEL, STONE, WOOD, Hue, at, box, centred, clipped, cord, darker, icons, oval, panel, picture,
+                 rivet, scenery, solid, well)
+
+from .common_dialog import plate
 
 FOLDER = "custompopup_img"
 SIZE = 210  # stretched through the 10 x 10 square at its middle, so ornaments keep to the corners
@@ -8,7 +10,7 @@ BORDER = 24
 CHAIN_SIZE = (440, 480)
 LINK_PITCH = 56
 
-# Darker than other wells, since popups write their message in a muted blue.
+# Darker than other wells, since the package popups write on it in a muted blue.
 FIELD = Hue("#2a1f45", "#181029", "#0d0817")
 IRON = darker(STEEL, .3)
 
@@ -38,3 +40,5 @@ def assets():
     width, height = CHAIN_SIZE
     yield picture(f"{FOLDER}/title_chain.png", width, height,
                   at(20, 0, chain(height)) + at(width - 20, 0, chain(height)))
+    yield centred(f"{FOLDER}/title_plate.png", 180, 92, at(0, 0, plate(150, WOOD), scale=1.12))
+    yield picture(f"{FOLDER}/message_plate.png", 120, 120, panel(0, 0, 120, 120, PALE, 18, 6, 5))

@@ -44,7 +44,8 @@ TEST_F(ChatDialogTest, ReportsEachLineAndThenTheEnd) {
 
     next();
     EXPECT_THAT(game_.texts(), ElementsAre("No"));
-    for (const char* gone : {"chest_3", "cha_hero", "tutorial_arrow"}) EXPECT_FALSE(game_.sees({.image = gone})) << gone;
+    for (const char* gone : {"chest_3", "cha_hero", "tutorial_arrow"})
+        EXPECT_FALSE(game_.sees({.image = gone})) << gone;
     for (int tap = 0; tap < 3; ++tap) next();
     EXPECT_THAT(events_, ElementsAre("line 0", "line 1", "line 2", "last 2", "last 2"));
 
@@ -75,7 +76,8 @@ TEST_F(ChatDialogTest, AGuideFrameLetsOnlyTouchesInItsHoleThrough) {
                             Case{{258, 410, 204, 102}, true, {207, 359, 204, 102}}}) {
         int fenced = 0;
         tapsOnScreen_ = 0;
-        Layer& guide = ChatDialog::setTouchGuide(one.given, game_.stage(), [&] { ++fenced; }, one.boardMode, 20, true);
+        Layer& guide = ChatDialog::setTouchGuide(
+            one.given, game_.stage(), [&] { ++fenced; }, one.boardMode, 20, true);
         ChatDialog::createTouchGuidePoint(guide, one.hole.center());
         ChatDialog::createTouchGuideHand(guide, {one.given.x, one.given.y}, ChatDialog::HandMotion::Right);
         game_.stepSeconds(1);

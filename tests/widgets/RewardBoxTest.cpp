@@ -102,8 +102,8 @@ TEST_F(RewardBoxTest, APartIsComparedWithTheOneWornAndItsCopiesCountUp) {
     head->setGet(true);
     head->setCount(6);
     head->setNextLevelUpCount(10);
-    game_.stage().addChild(makeRef<ItemGetPopup>(head, true, 4, [this](MenuItem& button) { note("tag", button.tag()); },
-                                                 true, true));
+    game_.stage().addChild(makeRef<ItemGetPopup>(
+        head, true, 4, [this](MenuItem& button) { note("tag", button.tag()); }, true, true));
     EXPECT_THAT(game_.texts(), IsSupersetOf({"+30", "(-20)", "+60", "(+60)", "x4", "2 / 10"}));
     EXPECT_EQ(game_.waitFor({.text = "(-20)"}).node->color(), palette::kRed);
 

@@ -13,9 +13,9 @@ TEST(HeartRefillTest, AddsTheHeartsThatAreDue) {
         int hearts, timer, elapsed, heartsAfter;
         const char* countdown;
     };
-    const Case cases[] = {{3, 100, 150, 4, "4:10"}, {2, 10, 700, 5, "0:00"},  {2, 10, 10, 3, "5:00"},
-                          {0, 10, 310, 2, "5:00"},  {4, 0, 0, 5, "0:00"},     {1, 70, 5, 1, "1:05"},
-                          {1, 9, 0, 1, "0:09"},     {1, 725, 0, 1, "2:05"},   {7, 10, 9000, 7, "0:00"}};
+    const Case cases[] = {{3, 100, 150, 4, "4:10"}, {2, 10, 700, 5, "0:00"}, {2, 10, 10, 3, "5:00"},
+                          {0, 10, 310, 2, "5:00"},  {4, 0, 0, 5, "0:00"},    {1, 70, 5, 1, "1:05"},
+                          {1, 9, 0, 1, "0:09"},     {1, 725, 0, 1, "2:05"},  {7, 10, 9000, 7, "0:00"}};
     for (const Case& one : cases) {
         HeartRefill refill{one.hearts, one.timer, 1000};
         refill.advanceTo(1000 + one.elapsed);

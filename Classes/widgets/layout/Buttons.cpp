@@ -10,6 +10,8 @@ namespace {
 constexpr float kClosePressedScale = 1.1F;
 constexpr float kCaptionShareOfWidth = 0.84F;
 constexpr int kCaptionZ = 1;
+/// A button stands on a dark foot, so the middle of its face is a little above its own.
+constexpr Vec2 kFaceOffset{0, 5};
 
 template <class MenuType>
 MenuType& addMenuOf(Node& parent, const MenuOptions& options) {
@@ -57,7 +59,8 @@ CustomMenuItem& addButton(Node& parent, const ButtonFaces& faces, OnClick onClic
         button->registerClickedAction(act::scaleTo(CustomMenuItem::kScaleSeconds, *options.pressedScale));
         button->registerUnClickedAction(act::scaleTo(CustomMenuItem::kScaleSeconds, options.scale));
     }
-    if (!options.caption.empty()) addCaption(*button, options.caption, {.size = options.captionSize});
+    if (!options.caption.empty())
+        addCaption(*button, options.caption, {.at = kFaceOffset, .size = options.captionSize});
 
     Node& menu = dynamic_cast<Menu*>(&parent) != nullptr ? parent : addMenu(parent, {.z = options.z});
     return *menu.addChild(button, options.z, options.tag);

@@ -1,5 +1,6 @@
 #include "widgets/popup/CustomPopup.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/base/NotificationCenter.h"
@@ -22,6 +23,20 @@ constexpr Color kMessageColor{93, 106, 133};
 
 std::string captionOr(const std::string& caption, std::string_view key, std::string_view fallback) {
     return caption.empty() ? LocalizedString(key, fallback) : caption;
+}
+
+void addTitle(Node& frame, std::string_view title) {
+    const Vec2 at{frame.width() / 2, frame.height() - 120};
+    addNineSlice(frame, "custompopup_img/title_plate.png", {80, 0, 20, 92}, {frame.width() - 70, 92}, {.at = at});
+    addLabel(frame, title, {.at = at, .size = 60, .box = {frame.width() - 160, 80}});
+}
+
+/// The muted lettering needs a pale ground; it fills the room between the title and the buttons.
+void addMessage(Node& frame, std::string_view message) {
+    const Vec2 at = frame.contentSize().center();
+    const float height = std::max(frame.height() - 360, 90.0F);
+    addNineSlice(frame, "custompopup_img/message_plate.png", {}, {frame.width() - 70, height}, {.at = at});
+    addLabel(frame, message, {.at = at, .size = 30, .color = kMessageColor, .box = {frame.width() - 100, height - 24}});
 }
 
 }  // namespace
@@ -76,15 +91,8 @@ void CustomPopup::show() {
     swallowTouches();
     Node& container = addGroup(*this, {.at = motion::kAboveScreen});
     Node& frame = PopupFrame::addHanging(container, frameSize_, static_cast<float>(top_));
-    const auto [width, height] = frameSize_;
-    if (!title_.empty()) {
-        addLabel(frame, title_,
-                 {.at = {width / 2, height - 80}, .anchor = anchor::kTop, .size = 60, .box = {width - 100, 80}});
-    }
-    if (!message_.empty()) {
-        addLabel(frame, message_,
-                 {.at = frameSize_.center(), .size = 30, .color = kMessageColor, .box = {width - 100, height - 250}});
-    }
+    if (!title_.empty()) addTitle(frame, title_);
+    if (!message_.empty()) addMessage(frame, message_);
     addBoxButtons(frame);
     motion::dropIn(container);
     present();

@@ -36,7 +36,7 @@ void CustomPopup::toast(std::string_view text) {
     const auto& button = addButton(panel, pressable("ui_common/common_ui_btn_no"), close,
                                    {.at = kToastButtonAt, .z = 2, .tag = kToastButtonTag, .pressedScale = 1});
     addLabel(panel, LocalizedString("TEXT_COMMON_CONFIRM", "Confirm"),
-             {.at = kToastButtonAt, .z = 5, .size = 24, .fitWidth = button.width()});
+             {.at = kToastButtonAt + Vec2{0, 5}, .z = 5, .size = 24, .fitWidth = button.width()});
 
     panel.setCascade(true);
     panel.setOpacity(0);
