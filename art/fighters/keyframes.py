@@ -92,10 +92,10 @@ def _colour_keys(samples, colour, start=0):
 
 
 def _prop_tracks(clip):
-    """Shares the props out among the slots."""
+    """Shares the props out among the slots, which rest for a frame between two."""
     tracks = {slot: [] for slot in PROP_SLOTS}
     for prop in sorted(clip.props, key=lambda prop: prop.start):
-        free = [track for track in tracks.values() if not track or not track[-1].stays and track[-1].end < prop.start]
+        free = [track for track in tracks.values() if not track or track[-1].gone_by(prop.start - 1)]
         if not free:
             raise ValueError(f"no slot is left for the {prop.picture} on frame {prop.start}")
         free[0].append(prop)

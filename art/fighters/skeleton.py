@@ -14,7 +14,7 @@ from fighters.wardrobe.expressions import EYES, SHADOW
 
 # Pixels to a drawing unit. Props are drawn small and shown up to three times as large.
 _PART_DENSITY, _PROP_DENSITY = 1.4, 2.4
-_DIMMED = "#6d6890"
+_DIMMED = "#8985a8"
 
 
 def _worn():

@@ -67,7 +67,7 @@ def _summon(duel):
     """The performer calls on the night; gives the frame on which it answers."""
     performer = duel.performer.to(8, poses.CROUCHED).to(16, poses.ROAR, overshoot).tremble(20, x=2.5, nod=3)
     performer.flash("lightning", 14, 7, size=4.4, x=10, y=500)
-    duel.script.sound(8, "charge").black_out(13, 2).sound(14, "zap").particles(15, "magic", 0, 150).shake(15, 5, 5)
+    duel.script.sound(8, "charge").black_out(13, 2).sound(14, "zap").particles(15, "magic", 0, 310).shake(15, 5, 5)
     return performer.end
 
 

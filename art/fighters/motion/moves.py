@@ -27,7 +27,7 @@ class Move:
 _LUNGE = (-34, 30)
 _BRACED = (-14, 24)
 
-CHOP = Move(pose((215, 225), (70, 110), _BRACED, weapon=255, lean=-16, nod=-6, squash=-.05),
+CHOP = Move(pose((184, 222), (70, 110), _BRACED, weapon=255, lean=-16, nod=-6, squash=-.05),
             pose((98, 96), (-30, 10), _LUNGE, weapon=98, lean=18, nod=-10, twist=.8, jaw=.9),
             pose((58, 62), (-45, -15), _LUNGE, weapon=76, lean=24, nod=-14, twist=.8, jaw=.5, crouch=5),
             trail=("arc", 70, 190, 3.3, 1), flinch=2)

@@ -6,7 +6,8 @@ from fighters.rig import REST
 
 FRAME_RATE = 30
 
-_SHORTEST_WAY = ("spin", "near_arm", "near_forearm", "far_arm", "far_forearm", "weapon")
+# Angles that hang from one another. Each joint turns the short way, so an elbow never folds through its arm.
+_CHAINS = (("spin",), ("near_arm", "near_forearm", "weapon"), ("far_arm", "far_forearm"))
 _PROP_REST = dict(x=0, y=0, turn=0, size=1, flip=1, opacity=1)
 
 
@@ -56,9 +57,11 @@ class Timeline:
         values = self.last | (pose or {}) | channels
         if unknown := values.keys() - self.last.keys():
             raise ValueError(f"unknown channels {sorted(unknown)}")
-        for name in _SHORTEST_WAY:
-            if name in values:
-                values[name] = nearest_angle(values[name], self.last[name]) + 360 * (wind or {}).get(name, 0)
+        for chain in _CHAINS:
+            turn = 0
+            for name in (name for name in chain if name in values):
+                turn = nearest_angle(values[name] - self.last[name], turn)
+                values[name] = self.last[name] + turn + 360 * (wind or {}).get(name, 0)
         if hop:
             self.arch(self.end, frame, y=hop)
         self._keys.append((frame, values, ease))
@@ -115,8 +118,11 @@ class Prop(Timeline):
         self.picture = picture
         self.stays = stays
 
+    def gone_by(self, frame):
+        return not self.stays and frame > self.end
+
     def shown_on(self, frame):
-        return self.start <= frame and (self.stays or frame <= self.end)
+        return self.start <= frame and not self.gone_by(frame)
 
 
 class Clip(Timeline):
