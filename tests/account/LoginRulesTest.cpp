@@ -71,7 +71,8 @@ TEST_F(StartupReply, SkinsGoToOwnedPartsOnly) {
 }
 
 TEST_F(StartupReply, TheFirstPurchaseNoticeNeedsTheOfferToBeOpen) {
-    const Json reply = json(R"({"board_list": [{"board_seq": 1, "event_type": 10}, {"board_seq": 2}, {"board_seq": 0}]})");
+    const Json reply =
+        json(R"({"board_list": [{"board_seq": 1, "event_type": 10}, {"board_seq": 2}, {"board_seq": 0}]})");
     StartupReplies::applyBoard(reply);
     ASSERT_THAT(tables().getNotices(), SizeIs(1));
     EXPECT_EQ(tables().getNotices()[0]->getBoardSeq(), 2);

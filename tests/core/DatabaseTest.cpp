@@ -16,13 +16,13 @@ TEST_F(Database, EveryTableSurvivesARestart) {
     tables().setAILevelInfo(
         json(R"([{"level": 4, "special": 9, "attack": 1.5, "attack_random": 2.5, "item": 3.5, "item_random": 4.5}])"));
     tables().setDataSkinInfoList(json(R"([{"skin_seq": 10801, "item_seq": 10008}])"));
-    const auto odd = makeRef<AvatarParts>(PartValues{.itemSeq = 50009, .name = "o'); --", .invenSeq = 50009, .damage = 12.5F});
-    ASSERT_TRUE(database().saveLeagueList(tables().getLeagueList()) &&
-                database().saveAILevelList(tables().getAILevelList()) &&
-                database().saveSkinInfoList(tables().getSkinInfoList()) &&
-                database().saveItemNextLevelInfoList(tables().getUserNextLevelInfo()) &&
-                database().saveItemLevelUpInfoList(tables().getItemLevelUpInfoList()) &&
-                database().saveAvatar({nullptr, odd}));
+    const auto odd =
+        makeRef<AvatarParts>(PartValues{.itemSeq = 50009, .name = "o'); --", .invenSeq = 50009, .damage = 12.5F});
+    ASSERT_TRUE(
+        database().saveLeagueList(tables().getLeagueList()) && database().saveAILevelList(tables().getAILevelList()) &&
+        database().saveSkinInfoList(tables().getSkinInfoList()) &&
+        database().saveItemNextLevelInfoList(tables().getUserNextLevelInfo()) &&
+        database().saveItemLevelUpInfoList(tables().getItemLevelUpInfoList()) && database().saveAvatar({nullptr, odd}));
     const auto nextLevels = tables().getUserNextLevelInfo();
     const auto gains = tables().getItemLevelUpInfoList();
 
@@ -35,7 +35,8 @@ TEST_F(Database, EveryTableSurvivesARestart) {
     EXPECT_THAT(database().getAILevelList(), ElementsAre(Pair(4, AiLevel{9, 1.5F, 2.5F, 3.5F, 4.5F})));
     EXPECT_EQ(database().getItemNextLevelInfoList(), nextLevels);
     EXPECT_EQ(database().getItemLevelUpInfoList(), gains);
-    EXPECT_THAT(database().findPart(10004)->getPartsSkillInfo(), ElementsAre(SkillInfo{SkillType::SmokeUp, 5, ItemRank::A}));
+    EXPECT_THAT(database().findPart(10004)->getPartsSkillInfo(),
+                ElementsAre(SkillInfo{SkillType::SmokeUp, 5, ItemRank::A}));
     EXPECT_THAT(database().findPart(40004)->getFinishCommand()->buttons, ElementsAre(0, 1, 2, 3));
     const AvatarParts* set = database().findPart("o'); --", AvatarPartType::Set);
     ASSERT_NE(set, nullptr);

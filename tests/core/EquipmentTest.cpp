@@ -25,8 +25,8 @@ TEST_F(Equipment, APartIsReadFromTheServersItem) {
 }
 
 TEST_F(Equipment, TheUpdatersDifferInThePartAndInWhatAnAbsentKeyMeans) {
-    AvatarParts* head =
-        AvatarParts::updateAvatarParts(json(R"({"item_seq": 10004, "item_level": 2, "item_have_cnt": 3, "item_wear": 2})"));
+    AvatarParts* head = AvatarParts::updateAvatarParts(
+        json(R"({"item_seq": 10004, "item_level": 2, "item_have_cnt": 3, "item_wear": 2})"));
     ASSERT_EQ(head, player().findPart(10004));
     EXPECT_TRUE(head->getIsGet());
     EXPECT_FALSE(head->getIsWear());
@@ -69,10 +69,10 @@ TEST_F(Equipment, AnEmptySlotCountsNothingAndFormsNoSet) {
 
 TEST_F(Equipment, TheOutfitIsWhatIsWornOrElseTheFirstOfItsType) {
     player().findPart(10005)->setIsWear(true);
-    player().findPart(40001)->setIsWear(true);
-    EXPECT_THAT(DatabaseManager::getAvatar()->getInvenSeqs(), ElementsAre(10005, 20004, 30004, 40001));
-    player().findPart(40001)->setInvenSeq(0);
-    EXPECT_EQ(DatabaseManager::getAvatar()->getWeapon()->getName(), "katana");
+    player().findPart(40004)->setIsWear(true);
+    EXPECT_THAT(DatabaseManager::getAvatar()->getInvenSeqs(), ElementsAre(10005, 20004, 30004, 40004));
+    player().findPart(40004)->setInvenSeq(0);
+    EXPECT_EQ(DatabaseManager::getAvatar()->getWeapon()->getName(), "ax");
     EXPECT_FALSE(Avatar::getEquipAvatarForInven({}));
 }
 
@@ -141,7 +141,8 @@ TEST_F(Equipment, TheNewPartDialogComparesWithWhatIsWorn) {
     player().setAvatar(Avatar::getAvatar(10005, 20005, 30005, 40001));
     const AvatarParts& head = *AvatarParts::updateAvatarParts(json(R"({"item_seq": 10004, "item_have_cnt": 3})"));
     std::vector<int> pressed;
-    game.stage().addChild(AvatarParts::makeItemBox(head, 2, [&](MenuItem& button) { pressed.push_back(button.tag()); }));
+    game.stage().addChild(
+        AvatarParts::makeItemBox(head, 2, [&](MenuItem& button) { pressed.push_back(button.tag()); }));
     game.stage().addChild(head.createPartsIcon())->setPosition({200, 50});
     game.stage().addChild(AvatarParts::createUIPartsCount(0, head))->setPosition({400, 110});
     game.stepSeconds(0.5);

@@ -18,7 +18,8 @@ TEST_F(Player, OnlyThePlayersOwnPromotionIsReported) {
 }
 
 TEST_F(Player, ComputerLevelsFollowThePointsAndStayInRange) {
-    for (const auto& [points, level] : std::map<int, int>{{499, 7}, {500, 10}, {999, 13}, {1000, 16}, {1499, 20}, {1500, 25}}) {
+    for (const auto& [points, level] :
+         std::map<int, int>{{499, 7}, {500, 10}, {999, 13}, {1000, 16}, {1499, 20}, {1500, 25}}) {
         EXPECT_EQ(UserInfo::getNetworkAiLevel(points, 0), level);
     }
     std::set<int> middle;

@@ -10,8 +10,15 @@ TEST_F(MatchProfile, ThePlayersTextBecomesTheOpponentRecord) {
     avatar->getHead()->setUpgrade(2);
     avatar->getHead()->setSkinSeq(7);
     player().init(PlayerKind::Real, {.user_seq = 1234, .nick_name = "nick", .country_code = "KR"}, avatar,
-                  {.ranking = 37, .ratingpoint = 1200, .league = 4, .win = 40, .lose = 21, .draw = 3, .victory_val = 2,
-                   .league_point = 850, .wing_seq = 1},
+                  {.ranking = 37,
+                   .ratingpoint = 1200,
+                   .league = 4,
+                   .win = 40,
+                   .lose = 21,
+                   .draw = 3,
+                   .victory_val = 2,
+                   .league_point = 850,
+                   .wing_seq = 1},
                   UserInfo::loadStatusInfo());
     const std::string text = MatchProfileMessage::ofLocalPlayer();
     EXPECT_EQ(text,
