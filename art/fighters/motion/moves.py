@@ -120,7 +120,7 @@ def strike(clip, move, frame, length, target=GAP, rest=6):
     if move.trail:
         picture, trail_x, trail_y, size, flip = move.trail
         grown = clip.last["weapon_size"] ** .6
-        clip.flash(picture, frame - 1, size=size * grown, x=x + trail_x * grown, y=trail_y, flip=flip)
+        clip.flash(picture, frame, size=size * grown, x=x + trail_x * grown, y=trail_y, flip=flip)
     if move.missile:
         start = max(0, frame - _MISSILE_FRAMES)
         size = clip.last["weapon_size"]
