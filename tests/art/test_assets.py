@@ -62,6 +62,6 @@ class AssetsTest(unittest.TestCase):
 
     def test_every_country_has_a_flag(self):
         table = (PROJECT / "Classes/core/text/CountryFlag.cpp").read_text(encoding="utf-8")
-        countries = re.findall(r'\{"([A-Z][A-Za-z ]+)"', table)
+        countries = re.findall(r'\{"([A-Z][A-Za-z ]+)", "[A-Z]*"\}', table)
         self.assertEqual(len(countries), 242)
         self.assert_defined(f"flag/{country}.png" for country in countries)
