@@ -7,6 +7,7 @@
 #include "lobby/developer/TestScene2.h"
 #include "lobby/story/IntroMovie.h"
 #include "lobby/story/StageListScene.h"
+#include "online/versus/BattleWaitingRoomScene.h"
 
 /// A screen is one line here, with its include.
 SceneFactories gameScreens() {
@@ -17,5 +18,6 @@ SceneFactories gameScreens() {
     factories.screens[SCENE_STAGE_LIST] = StageListScene::scene;
     factories.screens[SCENE_TEST] = TestScene::scene;
     factories.screens[SCENE_TEST2] = TestScene2::scene;
+    factories.screens[SCENE_BATTLE_WAITING_ROOM] = BattleWaitingRoomScene::scene;
     return factories;
 }

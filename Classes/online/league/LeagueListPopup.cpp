@@ -1,0 +1,77 @@
+#include "online/league/LeagueListPopup.h"
+
+#include "core/player/UserInfo.h"
+#include "core/scene/SceneManager.h"
+#include "core/tables/SystemData.h"
+#include "engine/ui/TableView.h"
+#include "widgets/layout/Layout.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPopupZ = 500;
+constexpr int kCloseTag = 1001;
+constexpr Size kCellSize{720, 1035};
+constexpr float kIconPitch = 120;
+
+void addUnlockIcon(Node& cell, const AvatarParts& part, Vec2 at, bool locked) {
+    addSprite(cell, "ui_zombieset_scene/inventory/char_bg.png", {.at = at});
+    addSprite(cell, part.getFileNameIcon(), {.at = at});
+    addSprite(cell, AvatarParts::getRankImagePath(part.getGrade()),
+              {.at = at + Vec2{50, 52}, .anchor = anchor::kTopRight});
+    addSprite(cell, "ui_zombieset_scene/inventory/char_lock.png", {.at = at, .visible = locked});
+}
+
+}  // namespace
+
+LeagueListPopup::LeagueListPopup(int league, OnLeagueListCloseListener* listener)
+    : league_(league), listener_(listener) {
+    addSprite(*this, "ui_stage_scene/arcade_bg_4.jpg", {.at = kScreenCenter});
+
+    const SystemData::Leagues& leagues = SystemData::getInstance().getLeagueList();
+    const int count = static_cast<int>(leagues.size());
+    const auto fill = [this, leagues](TableCell& cell, int index) {
+        if (const auto entry = leagues.find(index + 1); entry != leagues.end()) fillCell(cell, entry->second);
+    };
+    const TableSource source{
+        .count = [count] { return count; }, .cellSize = [](int) { return kCellSize; }, .fill = fill};
+    TableView& table = addNode(*this, makeRef<TableView>(kScreenSize, source));
+    table.reloadData();
+    table.setContentOffset({0, (league - count) * kCellSize.height + kScreenSize.height - kCellSize.height});
+
+    addSprite(*this, "ui_league_list/league_list_fade_out.png", {.anchor = anchor::kBottomLeft, .z = 1});
+    addCloseButton(*this, [this] { close(); }, {.at = {100, 100}, .z = 2, .tag = kCloseTag});
+}
+
+void LeagueListPopup::openLeagueListPopup(Node& layer, int league, OnLeagueListCloseListener* listener) {
+    layer.addChild(makeRef<LeagueListPopup>(league, listener), kPopupZ);
+    SceneManager::drawAnimaionSceneOpen(&layer);
+}
+
+void LeagueListPopup::fillCell(Node& cell, const League& league) const {
+    addSprite(cell, League::getLeagueImagePath(league.getLeagueType()), {.at = {360, 562}});
+    const Sprite& plate =
+        addSprite(cell, "ui_league_list/league_list_point_bg.png", {.at = {360, 969}, .anchor = anchor::kTop});
+    addLabel(cell, fmt::format("{}+", league.getAdvanceLeaguePoint()),
+             {.at = {380, 969 - plate.height() / 2}, .anchor = anchor::kLeft, .size = 45, .color = {255, 232, 93}});
+    addSprite(cell, "ui_league_list/league_list_line.png", {.at = {360, 16}, .anchor = anchor::kTop});
+    if (league.getItemList().empty()) return;
+
+    addLabel(cell, LocalizedString("TEXT_LEAGUE_LIST_UNLOCK", "Unlock Characters"),
+             {.at = {360, 204}, .anchor = anchor::kBottom});
+    std::vector<const AvatarParts*> parts;
+    for (const int itemSeq : league.getItemList()) {
+        if (const AvatarParts* part = UserInfo::getInstance().findPart(itemSeq)) parts.push_back(part);
+    }
+    Vec2 at{360 - (static_cast<float>(parts.size()) - 1) * kIconPitch / 2, 124};
+    for (const AvatarParts* part : parts) {
+        addUnlockIcon(cell, *part, at, league_ < league.getLeagueType());
+        at.x += kIconPitch;
+    }
+}
+
+void LeagueListPopup::close() {
+    if (listener_) listener_->onLeagueListClose();
+    removeFromParent();
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+
+struct LeagueRankInfo;
+
+/// The pieces that the rankings and the profile share.
+namespace RankingContent {
+
+/// The rank of the row that is only a line between the player's own row and the rest.
+inline constexpr int kSeparatorRank = -1;
+inline constexpr engine::Size kCellSize{720, 108};
+inline constexpr std::string_view kRowPicture = "ui_contest_popup/rank_content_bg.png";
+inline constexpr engine::Rect kRowMiddle{17, 66, 68, 11};
+inline constexpr std::string_view kTrophyPicture = "ui_contest_popup/league_ranking_trophy_icon.png";
+
+/// The dim, the top and bottom frames and the close button of a popup that fills the screen.
+void addScreenFrame(engine::Node& popup, float bottomFrameTop, std::function<void()> onClose);
+/// The small icon of the league that holds these points.
+std::string leagueIconFor(int points);
+/// Both are placed by the middle of their left edge. A change of 0 adds nothing.
+engine::Node& addRankBox(engine::Node& parent, engine::Vec2 at, int rank);
+void addChangeBox(engine::Node& parent, engine::Vec2 at, int change);
+
+/// Fills an empty cell with the head, name and rank, and gives the layer that holds them; null for the separator.
+engine::Node* makeCommonRankContent(engine::Node& cell, int userSeq, std::string_view name, int itemSeq, int rank,
+                                    int change);
+void makeLeagueRankingContent(engine::Node& cell, const LeagueRankInfo& row);
+void updateLeagueRankingContent(engine::Node& cell, const LeagueRankInfo& row);
+
+}  // namespace RankingContent

@@ -1,0 +1,181 @@
+#include "online/versus/Matchmaker.h"
+
+#include "core/app/GameAnalytics.h"
+#include "core/net/ServerRequest.h"
+#include "core/player/UserInfo.h"
+#include "core/tables/SystemData.h"
+#include "core/text/StringUtils.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "online/ConnectionNotice.h"
+#include "online/LoadBalancingListener.h"
+#include "online/MatchProfileMessage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view kDummyTimer = "checkDummy";
+constexpr std::string_view kRoomTimer = "checkRoom";
+constexpr int kTicksAlone = 6;
+constexpr int kAiLevelSpread = 5;
+constexpr int kFullHearts = 5;
+constexpr int kSecondsPerHeart = 300;
+
+LoadBalancingListener& photon() {
+    return LoadBalancingListener::getInstance();
+}
+
+UserGameInfo& record() {
+    return UserInfo::getInstance().getUserGameInfo();
+}
+
+void restartHeartTimer(int seconds) {
+    record().heart_time = seconds;
+    record().heartReadTime = Clock::get().wallSeconds();
+}
+
+}  // namespace
+
+Matchmaker::Matchmaker(Events events) : events_(std::move(events)) {
+    photon().setRevMsgListener(this);
+    LoadBalancingListener::scheduleService(*this);
+}
+
+void Matchmaker::similarMaching() {
+    state_ = State::Searching;
+    record().roomname = fmt::format("{}_0.", record().league);
+    matchInfo_ = MatchProfileMessage::ofLocalPlayer();
+    photon().setRevMsgListener(this);
+    photon().setIsFriendFight(false);
+    connect();
+}
+
+void Matchmaker::cancel() {
+    state_ = State::Idle;
+    stopTimers();
+    photon().outRoom();
+}
+
+void Matchmaker::receiveMsg(const std::string& text) {
+    using namespace ConnectionNotice;
+    const std::string_view verb = verbOf(text);
+    if (verb == kDisconnect || verb == kLeaveRoom) {
+        // Once a heart is at stake, the reply or the battle deals with an opponent who has gone.
+        if (state_ == State::Searching) stop();
+    } else if (state_ != State::Searching) {
+        log("the waiting room ignores \"{}\" outside a search", verb);
+    } else if (verb == kConnect) {
+        checkRoom();
+    } else if (verb == kConnectFail) {
+        connect();
+    } else if (verb == kCreateRoom) {
+        stopTimers();
+        dummyCount_ = 0;
+        if (photon().getClient().isMasterClient()) schedule(kDummyTimer, 1, [this] { checkDummy(); });
+    } else if (verb == kCreateRoomFail) {
+        schedule(kRoomTimer, 1, [this] { checkRoom(); });
+    } else if (verb == kProfile) {
+        opponentFound(text);
+    } else if (verb == kRoomSeq) {
+        fightNumberReceived(text);
+    }
+}
+
+void Matchmaker::connect() const {
+    photon().connect(matchInfo_, UserInfo::getInstance().getUserSeq(), record().roomname);
+}
+
+void Matchmaker::checkRoom() const {
+    photon().checkRoom(dummyCount_);
+}
+
+void Matchmaker::checkDummy() {
+    if (++dummyCount_ < kTicksAlone) return;
+    stopTimers();
+    photon().outRoom();
+    requestBattleStart(false);
+}
+
+void Matchmaker::stopTimers() {
+    unschedule(kDummyTimer);
+    unschedule(kRoomTimer);
+}
+
+void Matchmaker::stop() {
+    cancel();
+    events_.stopped();
+}
+
+void Matchmaker::opponentFound(const std::string& profile) {
+    stopTimers();
+    if (!MatchProfileMessage::setUserInfo(profile)) {
+        stop();
+    } else if (photon().getClient().isMasterClient()) {
+        requestBattleStart(true);
+    }
+}
+
+void Matchmaker::fightNumberReceived(const std::string& text) {
+    const std::vector<std::string> fields = StringUtils::tokenize(text, ":");
+    const int fightSeq = fields.size() > 1 ? StringUtils::toInt(fields[1]) : 0;
+    if (fightSeq <= 0 || photon().getClient().isMasterClient() || UserInfo::getEnemyInstance().getAvatar() == nullptr) {
+        log("ignored a fight number that fits no match");
+        return;
+    }
+    // The master's request has paid for both.
+    if (record().heart >= kFullHearts) restartHeartTimer(kSecondsPerHeart);
+    --record().heart;
+    match(GameMode::Network, std::to_string(fightSeq));
+}
+
+void Matchmaker::requestBattleStart(bool real) {
+    state_ = State::Requesting;
+    isRealOpponent_ = real;
+    RequestParams params{{"fight_type", "1"}};
+    if (real) params["target_seq"] = std::to_string(UserInfo::getEnemyInstance().getUserSeq());
+    ServerRequest::getInstance().doPost(this, api::kGameStartGame, withLoginToken(params),
+                                        [this](const ApiReply& reply) { battleStartAnswered(reply); });
+}
+
+void Matchmaker::battleStartAnswered(const ApiReply& reply) {
+    if (!reply.ok()) {
+        stop();
+        if (!reply.parsed()) events_.networkFailed();
+        return;
+    }
+    const Json user = reply.json()["user"];
+    if (user.has("heart_time")) restartHeartTimer(user.getInt("heart_time"));
+    user.read("heart", record().heart);
+
+    const std::string fightSeq = std::to_string(reply.json()["target_info"].getInt("fight_seq"));
+    GameAnalytics::play("versus_mode", isRealOpponent_ ? "player" : "ai");
+    if (isRealOpponent_) {
+        photon().sendRoomReq(fightSeq);
+    } else {
+        createDummy(reply.json());
+    }
+    match(isRealOpponent_ ? GameMode::Network : GameMode::VersusComputer, fightSeq);
+}
+
+void Matchmaker::createDummy(const Json& reply) {
+    const Json target = reply["target_info"];
+    const int level = UserInfo::getNetworkAiLevel(record().league_point, kAiLevelSpread);
+    UserInfo& opponent = UserInfo::getEnemyInstance();
+    opponent.initAi(
+        {.user_seq = target.getInt("user_seq"),
+         .nick_name = target.getString("name"),
+         .country_code = target.getString("country_code", "CN")},
+        Avatar::createFromItems(reply["target_item_info"], target.getInt("skin_seq"), target.getInt("wing_seq")),
+        {.win = target.getInt("win"),
+         .lose = target.getInt("lose"),
+         .victory_val = target.getInt("victory_val"),
+         .league_point = target.getInt("league_point")},
+        UserInfo::loadStatusInfo(), SystemData::getInstance().getAILevel(level));
+    opponent.setUserSkillList({});
+}
+
+void Matchmaker::match(GameMode mode, const std::string& fightSeq) {
+    state_ = State::Matched;
+    events_.matched(mode, fightSeq);
+}
