@@ -22,7 +22,8 @@ constexpr int kSide = 102;
 constexpr PixelSize kScreen{720, 1280};
 
 Image backdrop(int index) {
-    return {kScreen, premultiplied({static_cast<std::uint8_t>(60 * index), 40, 90, index == 0 ? std::uint8_t{255} : std::uint8_t{120}})};
+    return {kScreen, premultiplied({static_cast<std::uint8_t>(60 * index), 40, 90,
+                                    index == 0 ? std::uint8_t{255} : std::uint8_t{120}})};
 }
 
 Image picture(int index) {
@@ -40,7 +41,8 @@ void finishGlFrame() {
 }
 
 void ourEngine(benchmark::State& state) {
-    const Engine engine({.assetFolder = QUIBBLECREST_ASSETS_DIR, .writableFolder = std::filesystem::temp_directory_path()});
+    const Engine engine(
+        {.assetFolder = QUIBBLECREST_ASSETS_DIR, .writableFolder = std::filesystem::temp_directory_path()});
     const auto root = Node::create();
     for (int i = 0; i < kBackdrops; ++i) {
         root->addChild(Sprite::create(makeRef<Texture>(backdrop(i))))->setPosition(kScreenCenter);
@@ -68,8 +70,8 @@ void sdlRenderer(benchmark::State& state) {
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
     if (renderer == nullptr) return state.SkipWithError(SDL_GetError());
     const auto upload = [&](const Image& image) {
-        SDL_Texture* texture =
-            SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.size.width, image.size.height);
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                 image.size.width, image.size.height);
         SDL_UpdateTexture(texture, nullptr, image.pixels.data(), image.size.width * 4);
         SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
         return texture;
@@ -120,7 +122,8 @@ GLuint uploadToGl(const Image& image) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glTexParameteri(GL_TEXTURE_2D, axis, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.size.width, image.size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  image.pixels.data());
     return texture;
@@ -133,7 +136,8 @@ void bareGl(benchmark::State& state) {
     for (int i = 0; i < kBackdrops; ++i) backdrops[i] = uploadToGl(backdrop(i));
     const GLuint strip = uploadToGl(Image({kSide * kPictures, kSide}, {}));
     for (int i = 0; i < kPictures; ++i) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, i * kSide, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, picture(i).pixels.data());
+        glTexSubImage2D(GL_TEXTURE_2D, 0, i * kSide, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE,
+                        picture(i).pixels.data());
     }
 
     std::vector<std::array<float, 4>> vertices;
@@ -143,7 +147,8 @@ void bareGl(benchmark::State& state) {
         }
     };
     addQuad({{}, kScreenSize}, 0, 1);
-    for (int i = 0; i < kSprites; ++i) addQuad(placeOf(i), static_cast<float>(i % kPictures) / kPictures, 1.0F / kPictures);
+    for (int i = 0; i < kSprites; ++i)
+        addQuad(placeOf(i), static_cast<float>(i % kPictures) / kPictures, 1.0F / kPictures);
     glVertexAttribPointer(0, 4, GL_FLOAT, GL_FALSE, 0, vertices.data());
     glEnableVertexAttribArray(0);
     glViewport(0, 0, kScreen.width, kScreen.height);

@@ -53,7 +53,8 @@ protected:
 
     testing::AssertionResult shows(Vec2 point, Color color) const {
         const Color seen = frame_.at(static_cast<int>(point.x), frame_.size.height - 1 - static_cast<int>(point.y));
-        const int error = std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)});
+        const int error =
+            std::max({std::abs(seen.r - color.r), std::abs(seen.g - color.g), std::abs(seen.b - color.b)});
         return testing::AssertionResult(error <= 3)
                << fmt::format("({}, {}) shows {}, {}, {}", point.x, point.y, seen.r, seen.g, seen.b);
     }
@@ -152,8 +153,9 @@ TEST_F(DrawingTest, SkeletonIsPosedByItsAnimationAndKeepsWhatItWasGivenToWear) {
         "animations": {
             "swing": {"bones": {"root": {"rotate": [{"time": 0, "angle": 0}, {"time": 1, "angle": 180}]}}},
             "reach": {"bones": {"hand": {"translate": [{"time": 0, "x": 50}, {"time": 1, "x": 50}]}}}}})");
-    SkeletonNode& arm = put(
-        SkeletonNode::create((folder_.path() / "arm.json").string(), (folder_.path() / "arm.atlas").string()), {300, 300});
+    SkeletonNode& arm =
+        put(SkeletonNode::create((folder_.path() / "arm.json").string(), (folder_.path() / "arm.atlas").string()),
+            {300, 300});
     arm.setAnimation("swing", false);
     arm.addAnimation("reach", true);
     arm.setAnimation("unknown", false);

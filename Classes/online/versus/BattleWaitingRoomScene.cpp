@@ -82,7 +82,7 @@ void BattleWaitingRoomScene::basicUiSetting() {
     start.setPosition({180 + start.width() / 2, 289 - start.height() / 2});
     const Vec2 corner = start.boundingBox().origin();
     addLabel(start, LocalizedString("TEXT_VERSUS_BATTLE_START", "Fight!"),
-             {.at = Vec2{358, 125} - corner, .size = 44, .color = {217, 82, 15}, .fitWidth = 300, .outline = true});
+             {.at = Vec2{358, 125} - corner, .size = 44, .color = {217, 82, 15}, .fitWidth = 300, .outline = false});
     addSprite(start, "ui_stage_scene/arcade_game_start_effect.png",
               {.at = Vec2{180, 331} - corner, .anchor = anchor::kTopLeft, .z = -2})
         .runAction(act::repeatForever(act::sequence({act::fadeIn(0.9F), act::delay(0.1F), act::fadeOut(0.9F)})));
