@@ -109,7 +109,7 @@ void MainScene::updateAvatar() {
 bool MainScene::isVipReward() {
     const UserInfo& player = UserInfo::getInstance();
     return std::ranges::any_of(player.getVipRewardInfoList(), [&](const Ref<VipRewardInfo>& row) {
-        return !row->received && row->reward_total <= player.getUserGameInfo().charge_total;
+        return !row->received && row->threshold <= player.getUserGameInfo().charge_total;
     });
 }
 

@@ -113,6 +113,12 @@ AvatarPartType AvatarParts::getItemTypeToItemSeq(int itemSeq) {
     return type >= AvatarPartType::Head && type <= AvatarPartType::Set ? type : AvatarPartType::Unknown;
 }
 
+void AvatarParts::markObtained() {
+    setGet(true);
+    setUpgrade(1);
+    lookUpNextLevel();
+}
+
 void AvatarParts::lookUpNextLevel() {
     const auto& tables = SystemData::getInstance();
     nextLevelUpCount_ = tables.getUserNextLevelCount(values_.level);

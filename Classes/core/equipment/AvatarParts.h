@@ -115,6 +115,8 @@ public:
     /// Whether the player owns it.
     bool getIsGet() const { return values_.isGet; }
     void setGet(bool owned) { values_.isGet = owned; }
+    /// Makes it the player's, at level 1.
+    void markObtained();
     bool getIsWear() const { return values_.isWear; }
     void setIsWear(bool worn) { values_.isWear = worn; }
     /// Whether it is being tried on.

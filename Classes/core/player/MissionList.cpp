@@ -32,6 +32,28 @@ void MissionList::updateMissions(const Json& reply) {
     for (const Json& row : rows) missions_.push_back(makeRef<MissionContent>(row));
 }
 
+void MissionList::advanceMissions(const Json& reply, const MissionContent& rewarded) {
+    for (const Json& row : reply["mission_list"]) {
+        const MissionContent fresh(row);
+        for (const auto& mission : missions_) {
+            if (mission->getSeq() == fresh.getSeq()) mission->takeProgressOf(fresh);
+        }
+    }
+
+    const Json successor = reply["mission_new"];
+    for (const auto& mission : missions_) {
+        if (mission->getMissionType() != rewarded.getMissionType()) continue;
+        if (mission->getMissionKind() != rewarded.getMissionKind()) continue;
+        if (successor) {
+            mission->takeProgressOf(MissionContent(successor));
+        } else {
+            mission->setState(MissionState::RewardTaken);
+        }
+    }
+    rewardWaiting_ = std::ranges::any_of(
+        missions_, [](const auto& mission) { return mission->getState() == MissionState::RewardWaiting; });
+}
+
 void MissionList::updateCompletedMissions(const Json& reply) {
     const Json completed = reply["mission_complete"];
     if (!completed) return;

@@ -61,6 +61,10 @@ void showLoadingIcon(Node& layer) {
     layer.addChild(icon, kIconZ, kIconTag);
 }
 
+void removeClosed(Node& layer) {
+    for (const int tag : {kHole.tag, kFill.tag, kIconTag}) layer.removeChildByTag(tag);
+}
+
 void open(Node& layer) {
     for (const Piece& piece : {kHole, kFill}) {
         addPiece(layer, piece, piece.closedScale, kNoTag)

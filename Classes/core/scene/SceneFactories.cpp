@@ -3,6 +3,7 @@
 #include "account/login/LoginScene.h"
 #include "account/signup/NickNameSettingScene.h"
 
+#include "lobby/MainScene.h"
 #include "lobby/developer/TestScene.h"
 #include "lobby/developer/TestScene2.h"
 #include "lobby/story/IntroMovie.h"
@@ -12,6 +13,7 @@
 /// A screen is one line here, with its include.
 SceneFactories gameScreens() {
     SceneFactories factories;
+    factories.screens[SCENE_MAIN] = MainScene::scene;
     factories.screens[SCENE_LOGIN] = LoginScene::scene;
     factories.screens[SCENE_NICKNAME_SETTING] = NickNameSettingScene::scene;
     factories.screens[SCENE_INTRO_MOVIE] = IntroMovie::scene;

@@ -63,3 +63,12 @@ std::string MissionContent::titleOf(int seq, std::string_view serverTitle) {
     const std::string key = fmt::format("TEXT_MISSION_SEQ_{}", seq);
     return hasLocalizedString(key) ? LocalizedString(key) : std::string(serverTitle);
 }
+
+void MissionContent::takeProgressOf(const MissionContent& other) {
+    values_.seq = other.getSeq();
+    values_.text = other.getText();
+    values_.reward = other.getReward();
+    values_.count = other.getCount();
+    values_.maxCount = other.getMaxCount();
+    values_.state = other.getState();
+}

@@ -38,6 +38,9 @@ public:
     /// The string table's title for a mission number, or `serverTitle` when it has none.
     static std::string titleOf(int seq, std::string_view serverTitle);
 
+    /// Copies the number, title, amount, counts and state. What kind of reward it gives stays.
+    void takeProgressOf(const MissionContent& other);
+
     int getSeq() const { return values_.seq; }
     void setSeq(int seq) { values_.seq = seq; }
     MissionType getMissionType() const { return values_.missionType; }

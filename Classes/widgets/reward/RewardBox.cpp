@@ -4,7 +4,6 @@
 #include <array>
 
 #include "core/player/UserInfo.h"
-#include "core/tables/SystemData.h"
 #include "engine/base/Log.h"
 #include "widgets/effects/Fireworks.h"
 #include "widgets/effects/ShakeAction.h"
@@ -42,13 +41,7 @@ constexpr std::array kCurrencies{
 void givePart(const RewardBox::RewardInfo& reward) {
     AvatarParts& part = *reward.parts;
     part.setCount(part.getCount() + reward.amount);
-    if (!reward.isNew) return;
-
-    const SystemData& tables = SystemData::getInstance();
-    part.setGet(true);
-    part.setUpgrade(1);
-    part.setNextLevelUpCount(tables.getUserNextLevelCount(1));
-    part.setNextLevelUpPrice(tables.getUserNextLevelPrice(part.getGrade(), 1));
+    if (reward.isNew) part.markObtained();
 }
 
 }  // namespace
