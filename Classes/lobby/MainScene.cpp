@@ -243,6 +243,7 @@ void MainScene::onBackKey() {
     for (const int tag : {LAYER_MISSION, LAYER_MAIL, LAYER_SETTING, LAYER_FRIEND}) {
         if (auto* window = childByTag<SlideInWindow>(tag)) return window->goToBackPage();
     }
+    if (auto* profile = childByTag<PlayerProfilePopup>(LAYER_PLAYER_PROFILE)) return profile->close();
     showQuit();
 }
 
@@ -272,8 +273,11 @@ void MainScene::openLimitedPackage() {
     mainTouchEnable(true);
 }
 
-void MainScene::showProfile(const Json& /*reply*/) {
-    profileRequestFailed();
+void MainScene::showProfile(const ApiReply& reply) {
+    const UserInfo& player = UserInfo::getInstance();
+    const LeagueRankInfo row = player.getMyLeagueRank().value_or(LeagueRankInfo{});
+    const auto viewed = PlayerProfilePopup::readPlayer(reply, player.getUserIDInfo().nick_name, player.getUserSeq());
+    PlayerProfilePopup::open(*this, this, viewed, row.rank, row.rank_change).setTag(LAYER_PLAYER_PROFILE);
 }
 
 void MainScene::profileRequestFailed() {
@@ -288,6 +292,11 @@ void MainScene::onRewardBoxOpenComplete() {
     updateAvatar();
     mainTouchEnable(true);
     tutorials_.chestOpened();
+}
+
+void MainScene::onClickPlayerProfilePopupBackButton(int /*index*/) {
+    setControlsEnabled(true);
+    popupOpen_ = false;
 }
 
 void MainScene::onClickConfirmButton(CustomPopup* popup, int index) {

@@ -11,6 +11,7 @@
 #include "lobby/main/LobbyExchange.h"
 #include "lobby/main/LobbyMenu.h"
 #include "lobby/main/LobbyTutorials.h"
+#include "online/profile/PlayerProfilePopup.h"
 #include "widgets/layout/TouchStatus.h"
 #include "widgets/popup/CustomPopup.h"
 #include "widgets/reward/RewardBox.h"
@@ -40,6 +41,7 @@ class MainScene : public engine::Layer,
                   public IHttpRequestListener,
                   public ITopbarOwner,
                   public CustomPopupDelegate,
+ public PlayerProfilePopupDelegate,
                   public RewardBox::OnRewardBoxOpenCompleteListener {
 public:
     /// The indexes of the popups whose buttons the lobby hears.
@@ -74,7 +76,7 @@ public:
 
     // What the exchange reports.
     DailyGreeting& greeting() { return greeting_; }
-    void showProfile(const Json& reply);
+    void showProfile(const ApiReply& reply);
     void profileRequestFailed();
 
     void onEnter() override;
@@ -82,6 +84,7 @@ public:
     void httpRequestListener(const ApiReply& reply) override { exchange_.read(reply); }
     void receiveMsg(const std::string& text) override;
     void onRewardBoxOpenComplete() override;
+    void onClickPlayerProfilePopupBackButton(int index) override;
     void onClickConfirmButton(CustomPopup* popup, int index) override;
     void onClickPositiveButton(CustomPopup* popup, int index) override;
 

@@ -3,10 +3,17 @@
 #include <fmt/format.h>
 
 #include "GameServer.h"
+#include "core/app/AppManager.h"
 #include "core/player/UserInfo.h"
 #include "core/scene/SceneManager.h"
+#include "core/tables/SystemData.h"
+#include "lobby/attendance/Attendance.h"
+#include "lobby/notice/Notice.h"
 
 namespace {
+
+constexpr int kSecondsPerYear = 365 * 24 * 3600;
+constexpr int kFramesForEntryReplies = 2;
 
 std::string describe(const server::OwnedPart* part) {
     if (part == nullptr) return "not owned";
@@ -21,15 +28,32 @@ std::string describe(const AvatarParts* part) {
 
 }  // namespace
 
-void signIn(GameDriver& game, const PlayerEdit& edit, const std::string& name) {
+void signInAsNewcomer(GameDriver& game, const PlayerEdit& edit, const std::string& name) {
     game.createPlayer(name);
     if (edit) game.server().editPlayer(name, edit);
     game.waitForScene(SCENE_MAIN);
 }
 
+void signIn(GameDriver& game, const PlayerEdit& edit, const std::string& name) {
+    Attendance::setNextDueIn(kSecondsPerYear);
+    auto& lobby = SceneManager::getInstance().factories().screens[SCENE_MAIN];
+    lobby = [build = lobby] {
+        AppManager::getInstance().setAppLaunch(false);
+        // This also keeps them away after a restart.
+        for (const auto& notice : SystemData::getInstance().getNotices()) notice->doNotShow();
+        return build();
+    };
+    const auto skipTutorial = [&edit](server::PlayerState& player) {
+        player.boxTutorial = false;
+        if (edit) edit(player);
+    };
+    signInAsNewcomer(game, skipTutorial, name);
+    game.step(kFramesForEntryReplies);
+}
+
 void signInToEmptyStage(GameDriver& game, const PlayerEdit& edit, const std::string& name) {
     SceneManager::getInstance().factories().screens[SCENE_MAIN] = engine::Scene::create;
-    signIn(game, edit, name);
+    signInAsNewcomer(game, edit, name);
 }
 
 server::PlayerState serverPlayer(GameDriver& game) {

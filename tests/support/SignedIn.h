@@ -11,13 +11,16 @@
 using PlayerEdit = std::function<void(server::PlayerState&)>;
 
 /// Signs a player up on the embedded server, lets `edit` arrange what the player has, and runs the real login until
-/// the lobby is showing. Call it before the driver's first step.
+/// the lobby is showing. The lobby is quiet: no tutorial, attendance or notice stands between a finger and its buttons.
+/// Call it before the driver's first step.
 ///
 ///     GameDriver game;
 ///     signIn(game, [](server::PlayerState& player) { player.gold = 50'000; });
 ///     ...
 ///     EXPECT_TRUE(agreesWithServer(game));
 void signIn(GameDriver& game, const PlayerEdit& edit = {}, const std::string& name = "Tester");
+/// The same, but the lobby does all that it does on a first visit.
+void signInAsNewcomer(GameDriver& game, const PlayerEdit& edit = {}, const std::string& name = "Tester");
 /// The same, but an empty scene stands where the lobby would, for a test that opens its own screen or popup.
 void signInToEmptyStage(GameDriver& game, const PlayerEdit& edit = {}, const std::string& name = "Tester");
 

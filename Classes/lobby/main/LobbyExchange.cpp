@@ -127,7 +127,7 @@ void LobbyExchange::readProfile(const ApiReply& reply) {
     if (!reply.ok()) return lobby_.profileRequestFailed();
 
     reply.json()["target"].read("non_refunds_money", UserInfo::getInstance().getUserGameInfo().non_refunds_money);
-    lobby_.showProfile(reply.json());
+    lobby_.showProfile(reply);
 }
 
 void LobbyExchange::startFriendBattle(const Json& reply) {
