@@ -41,7 +41,7 @@ class MainScene : public engine::Layer,
                   public IHttpRequestListener,
                   public ITopbarOwner,
                   public CustomPopupDelegate,
- public PlayerProfilePopupDelegate,
+                  public PlayerProfilePopupDelegate,
                   public RewardBox::OnRewardBoxOpenCompleteListener {
 public:
     /// The indexes of the popups whose buttons the lobby hears.

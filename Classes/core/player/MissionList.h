@@ -18,7 +18,8 @@ public:
     /// Takes the "mission_list" of a mission reply, and works out afresh whether a reward waits.
     void updateMissions(const Json& reply);
 
-    /// Takes the reply that paid for `rewarded`: the others' progress, and the next mission of its chain if there is one.
+    /// Takes the reply that paid for `rewarded`: the others' progress, and the next mission of its chain if there is
+    /// one.
     void advanceMissions(const Json& reply, const MissionContent& rewarded);
     bool getMissionRewardExist() const { return rewardWaiting_; }
     void SetMissionRewardExist(bool waiting) { rewardWaiting_ = waiting; }

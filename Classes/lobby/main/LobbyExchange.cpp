@@ -41,7 +41,8 @@ void LobbyExchange::requestGetUserInfo(int userSeq) {
     const auto progress = CustomPopup::create();
     progress->progressShow();
     progress_ = progress;
-    ServerRequest::getInstance().request(&lobby_, api::kUserSelectTargetInfo, {{"target_seq", std::to_string(userSeq)}});
+    ServerRequest::getInstance().request(&lobby_, api::kUserSelectTargetInfo,
+                                         {{"target_seq", std::to_string(userSeq)}});
 }
 
 void LobbyExchange::requestTournamentCheck() {

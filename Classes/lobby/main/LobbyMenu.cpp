@@ -37,8 +37,9 @@ LobbyMenu::LobbyMenu(OnPress onPress) : onPress_(std::move(onPress)) {
     addGraves();
     addProfile();
     addFighterArea();
-    freeChest_ = &addNode(*this, makeRef<FreeChestButton>(pressing(LobbyButton::FreeChest)),
-                          {.at = {430, 1189}, .anchor = anchor::kTopLeft, .z = 2, .tag = tagOf(LobbyButton::FreeChest)});
+    freeChest_ =
+        &addNode(*this, makeRef<FreeChestButton>(pressing(LobbyButton::FreeChest)),
+                 {.at = {430, 1189}, .anchor = anchor::kTopLeft, .z = 2, .tag = tagOf(LobbyButton::FreeChest)});
 }
 
 MenuItem::Callback LobbyMenu::pressing(LobbyButton button) {
@@ -87,8 +88,9 @@ void LobbyMenu::addGraves() {
 }
 
 void LobbyMenu::addProfile() {
-    CustomMenuItem& plate = addButton(*this, worded("id_bg.png"), pressing(LobbyButton::Profile),
-                                      {.at = {0, 1190}, .anchor = anchor::kTopLeft, .tag = tagOf(LobbyButton::Profile)});
+    CustomMenuItem& plate =
+        addButton(*this, worded("id_bg.png"), pressing(LobbyButton::Profile),
+                  {.at = {0, 1190}, .anchor = anchor::kTopLeft, .tag = tagOf(LobbyButton::Profile)});
     NodeOptions icon{.at = {242, 2}, .anchor = anchor::kBottomLeft, .z = 1};
     plate.setWithNormalImage(&addSprite(plate, "ui_main_scene/icon_id_info_n.png", icon));
     icon.visible = false;

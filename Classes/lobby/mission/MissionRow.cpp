@@ -58,9 +58,12 @@ std::string_view buttonPicture(MissionState state) {
 
 void addStatus(Node& cell, const MissionContent& mission, OnClick onReceive) {
     const MissionState state = mission.getState();
-    const Node& button = addButton(
-        addScrollMenu(cell, {.tag = kMenuTag}), pressable(buttonPicture(state)), std::move(onReceive),
-        {.at = {472, kRewardY}, .anchor = anchor::kRight, .tag = kButtonTag, .enabled = state == MissionState::RewardWaiting});
+    const Node& button =
+        addButton(addScrollMenu(cell, {.tag = kMenuTag}), pressable(buttonPicture(state)), std::move(onReceive),
+                  {.at = {472, kRewardY},
+                   .anchor = anchor::kRight,
+                   .tag = kButtonTag,
+                   .enabled = state == MissionState::RewardWaiting});
     const Vec2 middle = button.boundingBox().center() + Vec2{0, 3};
 
     if (state == MissionState::InProgress) {
@@ -70,8 +73,10 @@ void addStatus(Node& cell, const MissionContent& mission, OnClick onReceive) {
         progress.setScale(std::min(0.9F, kButtonTextWidth / progress.width()));
         return;
     }
-    const std::string_view key = state == MissionState::RewardWaiting ? "TEXT_MISSION_RECEIVE" : "TEXT_MISSION_COMPLETE";
-    addLabel(cell, LocalizedString(key, key), {.at = middle, .tag = kStatusTag, .size = 28, .fitWidth = kButtonTextWidth});
+    const std::string_view key =
+        state == MissionState::RewardWaiting ? "TEXT_MISSION_RECEIVE" : "TEXT_MISSION_COMPLETE";
+    addLabel(cell, LocalizedString(key, key),
+             {.at = middle, .tag = kStatusTag, .size = 28, .fitWidth = kButtonTextWidth});
 }
 
 }  // namespace

@@ -116,9 +116,10 @@ void MissionViewLayer::menuCallbackMissionItem(const Ref<MissionContent>& missio
     busy_ = true;
     rewarded_ = mission;
     sound::play(sound::kAccept);
-    ServerRequest::getInstance().request(this, api::kUserReciveMissionReward,
-                                         {{"mission_seq", std::to_string(mission->getSeq())},
-                                          {"mission_type", std::to_string(static_cast<int>(mission->getMissionType()))}});
+    ServerRequest::getInstance().request(
+        this, api::kUserReciveMissionReward,
+        {{"mission_seq", std::to_string(mission->getSeq())},
+         {"mission_type", std::to_string(static_cast<int>(mission->getMissionType()))}});
 }
 
 void MissionViewLayer::takeReward(const Json& reply) {
