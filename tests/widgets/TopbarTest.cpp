@@ -101,7 +101,8 @@ TEST_F(TopbarTest, APanelAnswersOnlyATapThatStaysOnItWhileTheBarIsEnabled) {
     game_.tap(crossPanel);
     game_.step();
     EXPECT_THAT(game_.log().sounds(), Contains(sound::kAccept));
-    EXPECT_THAT(game_.log().lines, Contains("open shop tab 1"));
+    EXPECT_NE(bar.childByTag(TopbarLayer::kShopTag), nullptr);
+    EXPECT_TRUE(game_.sees({.image = "shop_tab_cash_on"}));
 }
 
 }  // namespace

@@ -119,6 +119,12 @@ void AvatarParts::markObtained() {
     lookUpNextLevel();
 }
 
+void AvatarParts::obtain() {
+    values_.isGet = true;
+    values_.level = 1;
+    lookUpNextLevel();
+}
+
 void AvatarParts::lookUpNextLevel() {
     const auto& tables = SystemData::getInstance();
     nextLevelUpCount_ = tables.getUserNextLevelCount(values_.level);

@@ -117,6 +117,8 @@ public:
     void setGet(bool owned) { values_.isGet = owned; }
     /// Makes it the player's, at level 1.
     void markObtained();
+    /// Makes it the player's, at level 1.
+    void obtain();
     bool getIsWear() const { return values_.isWear; }
     void setIsWear(bool worn) { values_.isWear = worn; }
     /// Whether it is being tried on.

@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
+#include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/popup/CustomPopup.h"
 #include "widgets/topbar/HeartRefill.h"
@@ -206,7 +207,7 @@ void TopbarLayer::setPressed(std::optional<std::size_t> panel) {
 }
 
 void TopbarLayer::openShop(int tab) {
-    engine::log("open shop tab {}", tab);
+    addChild(ShopPopup::create(this, static_cast<ShopTab>(tab)), -1, kShopTag)->showAni();
 }
 
 void TopbarLayer::onExit() {

@@ -1,0 +1,61 @@
+#include "shop/common/Delivery.h"
+
+#include <utility>
+
+#include "core/player/UserInfo.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/reward/ItemGetPopup.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kPlainZ = 100;
+constexpr int kFestiveZ = 500;
+/// The popup's spring, and a pause.
+constexpr float kFanfareDelay = 1.6F;
+
+}  // namespace
+
+bool Delivery::givePart(const Json& item, Entrance entrance) {
+    AvatarParts* part = item ? UserInfo::getInstance().findPart(item.getInt("item_seq")) : nullptr;
+    if (part == nullptr) return false;
+
+    const bool isNew = part->getCount() == 0 && part->getUpgrade() <= 1;
+    const int copies = item.getInt("add_count");
+    part->setCount(part->getCount() + copies);
+    if (!part->getIsGet()) part->obtain();
+
+    const bool festive = entrance == Entrance::Festive;
+    const auto popup = makeRef<ItemGetPopup>(
+        part, !isNew, copies, [this] { closeItemPopup(); }, false, festive);
+    itemPopup_ = screen_.addChild(popup, festive ? kFestiveZ : kPlainZ);
+    if (festive) {
+        motion::springIn(*popup);
+        popup->runAfter(kFanfareDelay, [] { sound::play(sound::kItemPop); });
+    }
+    return true;
+}
+
+void Delivery::closeItemPopup() {
+    if (!itemPopup_) return;
+    std::exchange(itemPopup_, {})->removeFromParent();
+    if (callbacks_.partClosed) callbacks_.partClosed();
+}
+
+const RewardBox* Delivery::openChest(const Json& box) {
+    if (!box) return nullptr;
+    const auto chest = makeRef<RewardBox>(box);
+    chest->setTag(kChestTag);
+    chest->openRewardBoxPopup(screen_);
+    chest->setOnRewardBoxOpenCompleteListener(this);
+    chest_ = chest;
+    return chest.get();
+}
+
+void Delivery::onRewardBoxOpenComplete() {
+    const Ref<RewardBox> chest = std::exchange(chest_, {}).get();
+    if (!chest) return;
+    chest->removeFromParent();
+    callbacks_.chestClosed(*chest);
+}

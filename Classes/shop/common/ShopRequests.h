@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string_view>
+
+#include "core/net/ServerRequest.h"
+#include "shop/ShopItem.h"
+
+/// What the shop screens ask of the server, real-money purchases apart. Replies go to `reader`.
+namespace ShopRequests {
+
+void requestShopInfo(IHttpRequestListener& reader);
+
+// If the reader is gone when one of these is answered, the player's balances are still brought up to date.
+void requestBuyShopMoney(IHttpRequestListener& reader, int productSeq, ShopProductType type);
+/// A character, a chest or a package.
+void requestBuyShopItem(IHttpRequestListener& reader, const ShopItem& item);
+void requestGetVipReward(IHttpRequestListener& reader, int rewardSeq);
+
+/// Puts an owned part on the player's fighter and tells the server. False when its like is worn already.
+bool equipItem(IHttpRequestListener& reader, AvatarParts& part);
+/// Wears what the server has confirmed, or records the refusal for the next login.
+void applyEquipReply(const ApiReply& reply);
+
+void requestResource(IHttpRequestListener& reader, int chargeSeq);
+/// Without a number, all the mail.
+void requestReceiveItem(IHttpRequestListener& reader, std::string_view postSeq);
+
+}  // namespace ShopRequests

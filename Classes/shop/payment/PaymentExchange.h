@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+
+#include "shop/common/Spinner.h"
+#include "shop/payment/InAppListener.h"
+#include "shop/payment/PaymentOrder.h"
+
+/// Runs a screen's real-money purchases, one at a time: asks the activity for the channel's user, has the server open
+/// an order, has the activity take the payment, and has the server verify it.
+///
+/// It shows its own spinner and failure notices. Its replies bypass the general slot, so no popup can take them.
+class PaymentExchange : public virtual engine::Tracked {
+public:
+    enum class Waiting { Silently, WithSpinner };
+
+    /// A verified purchase reaches `screen` with the new balances already stored; any other end calls `onFailed`.
+    PaymentExchange(IInAppListener& screen, std::function<void()> onFailed);
+
+    /// Does nothing while a purchase is running.
+    void start(const ShopItem& item, Waiting waiting);
+    /// The screen must stay open meanwhile, or the payment would never be verified.
+    bool isRunning() const { return stage_ != Stage::Idle; }
+
+private:
+    enum class Stage { Idle, AskingForUser, Ordering, Paying, Verifying };
+
+    void requestOrder(PaymentOrder::Channel channel);
+    void pay(const ApiReply& order);
+    void requestChargeComplete(const Endpoint& endpoint);
+    void finish(const ApiReply& verdict);
+    void paymentFailed();
+    void abandon();
+
+    IInAppListener& screen_;
+    std::function<void()> onFailed_;
+    Stage stage_ = Stage::Idle;
+    PaymentOrder order_;
+    Spinner spinner_;
+};
