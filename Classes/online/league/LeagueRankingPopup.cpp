@@ -1,19 +1,16 @@
 #include "online/league/LeagueRankingPopup.h"
 
-#include "core/net/ServerRequest.h"
 #include "core/player/UserInfo.h"
 #include "core/tables/SystemData.h"
 #include "engine/ui/TableView.h"
 #include "online/league/RankingContent.h"
 #include "widgets/layout/Layout.h"
-#include "widgets/popup/CustomPopup.h"
 
 using namespace engine;
 
 namespace {
 
 constexpr int kTableTag = 1000;
-constexpr int kIdleTabOpacity = 150;
 
 std::vector<LeagueRankInfo> readRows(const Json& rows) {
     std::vector<LeagueRankInfo> read;
@@ -37,16 +34,22 @@ LeagueRankingPopup::LeagueRankingPopup()
     addSprite(*this, "ui_contest_popup/ranking_popup_title.png", {.at = {360, 1248}, .anchor = anchor::kTop, .z = 3});
     addChild(ColorLayer::create({13, 15, 22}, {720, 136}))->setPositionY(1004);
     addChild(ColorLayer::create({44, 50, 58}, {720, 4}))->setPositionY(1000);
-    addNineSlice(*this, "ui_contest_popup/contest_popup_list_bg.png", {20, 20, 20, 20}, {720, 814},
+    addNineSlice(*this, "ui_contest_popup/contest_popup_list_bg.png", {3, 3, 2, 2}, {720, 814},
                  {.at = {0, 1000}, .anchor = anchor::kTopLeft});
-    allTabOn_ = &addTab(Tab::All, 208, LocalizedString("TEXT_RANKING_TAB_ALL", "All Rank"));
-    friendsTabOn_ = &addTab(Tab::Friends, 512, LocalizedString("TEXT_RANKING_TAB_FRIEND", "Friend Rank"));
+    const auto tabAt = [this](float x, Tab tab, const std::string& caption) {
+        return &addTab({x, 1004}, static_cast<int>(tab), caption, [this, tab] { changeTab(tab); });
+    };
+    allTabOn_ = tabAt(208, Tab::All, LocalizedString("TEXT_RANKING_TAB_ALL", "All Rank"));
+    friendsTabOn_ = tabAt(512, Tab::Friends, LocalizedString("TEXT_RANKING_TAB_FRIEND", "Friend Rank"));
 
     const TableSource source{
         .count = [this] { return static_cast<int>(rows_.size()); },
         .cellSize = [](int) { return RankingContent::kCellSize; },
         .fill = [this](TableCell& cell, int index) { RankingContent::makeLeagueRankingContent(cell, rows_[index]); },
-        .tapped = [this](TableCell& cell) { requestProfile(rows_[cell.index()]); }};
+        .tapped = [this](TableCell& cell) {
+ const LeagueRankInfo& row = rows_[cell.index()];
+ requestGetUserInfo(row.user_seq, row.name, row.rank, row.rank_change);
+}};
     table_ = &addNode(*this, makeRef<TableView>(Size{720, 774}, source), {.at = {0, 186}, .z = 1, .tag = kTableTag});
     changeTab(Tab::All);
 }
@@ -67,10 +70,6 @@ void LeagueRankingPopup::storeRanking(const Json& reply) {
     player.setMyLeagueRank(own);
 }
 
-void LeagueRankingPopup::showAni() {
-    motion::dropIn(*this);
-}
-
 void LeagueRankingPopup::changeTab(Tab tab) {
     const bool all = tab == Tab::All;
     allTabOn_->setVisible(all);
@@ -84,44 +83,6 @@ void LeagueRankingPopup::changeTab(Tab tab) {
     // A lone friend row is the player's own.
     if (all || others.size() >= 2) rows_.insert(rows_.end(), others.begin(), others.end());
     table_->reloadData();
-}
-
-Node& LeagueRankingPopup::addTab(Tab tab, float x, const std::string& caption) {
-    const auto choose = [this, tab] { changeTab(tab); };
-    Node& off = addButton(*this, "ui_contest_popup/contest_popup_tab_off.png", choose,
-                          {.at = {x, 1004}, .anchor = anchor::kBottom, .z = 1, .tag = static_cast<int>(tab)});
-    addCaption(off, caption, {.size = 34, .opacity = kIdleTabOpacity});
-    Sprite& on = addSprite(*this, "ui_contest_popup/contest_popup_tab_on.png",
-                           {.at = {x, 1000}, .anchor = anchor::kBottom, .z = 2});
-    addCaption(on, caption, {.size = 34});
-    return on;
-}
-
-void LeagueRankingPopup::setTouches(bool enabled) {
-    table_->setTouchEnabled(enabled);
-    // The profile's close button lies exactly over this popup's, and must get the tap.
-    for (const Ref<Node>& child : children()) {
-        if (auto* menu = dynamic_cast<Menu*>(child.get())) menu->setEnabled(enabled);
-    }
-}
-
-void LeagueRankingPopup::requestProfile(const LeagueRankInfo& row) {
-    if (row.user_seq == 0) return;
-    setTouches(false);
-    const auto spinner = CustomPopup::create();
-    spinner->progressShow();
-    const auto answered = [this, row, spinner](const ApiReply& reply) {
-        spinner->progressDismiss();
-        if (reply.ok()) {
-            PlayerProfilePopup::open(*this, this, PlayerProfilePopup::readPlayer(reply, row.name, row.user_seq),
-                                     row.rank, row.rank_change);
-            return;
-        }
-        setTouches(true);
-        if (!reply.parsed()) CustomPopup::showNetworkError();
-    };
-    ServerRequest::getInstance().doPost(this, api::kUserSelectTargetInfo,
-                                        withLoginToken({{"target_seq", std::to_string(row.user_seq)}}), answered);
 }
 
 void LeagueRankingPopup::close() {

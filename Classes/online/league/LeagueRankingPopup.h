@@ -3,9 +3,7 @@
 #include <vector>
 
 #include "core/tables/TableRecords.h"
-#include "online/profile/PlayerProfilePopup.h"
-
-class Json;
+#include "online/league/RankingPopup.h"
 
 namespace engine {
 class TableView;
@@ -17,7 +15,7 @@ public:
 };
 
 /// The ranking by league points, among all players and among friends. A row opens that player's profile.
-class LeagueRankingPopup : public engine::Layer, public PlayerProfilePopupDelegate {
+class LeagueRankingPopup : public RankingPopup {
 public:
     enum class Tab { All = 12, Friends = 13 };
 
@@ -27,14 +25,9 @@ public:
     static void storeRanking(const Json& reply);
 
     void setLeagueRankingPopupDelegateDelegate(LeagueRankingPopupDelegate* delegate) { delegate_ = delegate; }
-    void showAni();
     void changeTab(Tab tab);
-    void onClickPlayerProfilePopupBackButton(int /*index*/) override { setTouches(true); }
 
 private:
-    engine::Node& addTab(Tab tab, float x, const std::string& caption);
-    void setTouches(bool enabled);
-    void requestProfile(const LeagueRankInfo& row);
     void close();
 
     LeagueRankInfo ownRow_;

@@ -41,6 +41,10 @@ void addScreenFrame(Node& popup, float bottomFrameTop, std::function<void()> onC
     addSprite(popup, picture("ranking_popup_top_frame"), {.at = {360, 1280}, .anchor = anchor::kTop, .z = 2});
     addSprite(popup, picture("contest_popup_bottom_frame"),
               {.at = {360, bottomFrameTop}, .anchor = anchor::kTop, .z = 2});
+    addFootCloseButton(popup, std::move(onClose));
+}
+
+void addFootCloseButton(Node& popup, std::function<void()> onClose) {
     Node& close = addCloseButton(popup, std::move(onClose), {.at = {360, 86}, .z = 30, .tag = kCloseTag});
     motion::prepareForPopIn(close);
     close.runAction(motion::popIn());

@@ -20,6 +20,8 @@ inline constexpr std::string_view kTrophyPicture = "ui_contest_popup/league_rank
 
 /// The dim, the top and bottom frames and the close button of a popup that fills the screen.
 void addScreenFrame(engine::Node& popup, float bottomFrameTop, std::function<void()> onClose);
+/// The close button alone, at the foot of the screen.
+void addFootCloseButton(engine::Node& popup, std::function<void()> onClose);
 /// The small icon of the league that holds these points.
 std::string leagueIconFor(int points);
 /// Both are placed by the middle of their left edge. A change of 0 adds nothing.

@@ -1,0 +1,75 @@
+#include "online/contest/ContestContent.h"
+
+#include "core/player/UserInfo.h"
+#include "online/league/RankingContent.h"
+#include "widgets/layout/Layout.h"
+#include "widgets/popup/CustomPopup.h"
+
+using namespace engine;
+
+namespace ContestContent {
+namespace {
+
+constexpr int kPrizeDigits = 6;
+
+void addFigure(Node& row, float x, const std::string& caption, const std::string& value) {
+    Sprite& box = addSprite(row, "ui_contest_popup/contest_list_point_box.png", {.at = {x, 56}, .z = 1});
+    const float middle = box.width() / 2;
+    addLabel(box, caption, {.at = {middle, 58}, .size = 20, .fitWidth = 124});
+    addLabel(box, value, {.at = {middle, 26}, .color = {238, 217, 13}, .fitWidth = 124});
+}
+
+}  // namespace
+
+std::string titleOf(const Contest& contest) {
+    return LocalizedFormat("TEXT_CONTEST_TITLE", "Rozo Rozi: %s", contest.getName());
+}
+
+std::string prizeText(int amount) {
+    return fmt::format("¥ {}", amount);
+}
+
+void addBanner(Node& parent, const Contest& contest, const std::string& subtitle) {
+    addSprite(parent, "ui_contest_popup/contest_popup_title.png", {.at = {360, 1280}, .anchor = anchor::kTop, .z = 2});
+    addLabel(parent, titleOf(contest), {.at = {360, 1168}, .z = 7, .size = 48, .fitWidth = 380}).setShadow({2, -3});
+    addLabel(parent, subtitle, {.at = {360, 1128}, .z = 7, .size = 24, .color = kCaptionYellow, .fitWidth = 300});
+}
+
+void addPrizeDigits(Node& parent, const Contest& contest, Vec2 first, float pitch) {
+    const std::string digits = fmt::format("{:06}", std::max(contest.getTotalCash(), 0));
+    for (int i = 0; i < kPrizeDigits; ++i) {
+        addDigits(parent, digits.substr(i, 1), {.at = first + Vec2{pitch * static_cast<float>(i), 0}, .z = 3, .scale = 1.5F},
+                  StringUtils::DigitStyle::Big);
+    }
+}
+
+void makeContestRankingContent(Node& cell, const ContestRankInfo& row) {
+    Node* content = RankingContent::makeCommonRankContent(cell, row.user_seq, row.name, row.itemSeqs[0], row.rank, 0);
+    if (content == nullptr) return;
+    addFigure(*content, 463, LocalizedString("TEXT_CONTEST_PRICE", "Prize"), prizeText(row.present));
+    addFigure(*content, 613, LocalizedString("TEXT_CONTEST_WIN", "Wins"), std::to_string(row.tournament_win));
+}
+
+void updateContestRankingContent(Node& cell, const ContestRankInfo& row) {
+    cell.removeAllChildren();
+    makeContestRankingContent(cell, row);
+}
+
+RequestParams paramsFor(int seq) {
+    RequestParams params = paramsForCurrent();
+    params["view_type"] = "3";
+    params["tournament_seq"] = std::to_string(seq);
+    return params;
+}
+
+RequestParams paramsForCurrent() {
+    return {{"view_type", "2"}, {"app_version", UserInfo::getInstance().getUserIDInfo().version}};
+}
+
+Ref<Contest> readOrComplain(const ApiReply& reply) {
+    if (reply.ok() && reply.json().has("tournament")) return makeRef<Contest>(reply.json());
+    CustomPopup::showNetworkError();
+    return nullptr;
+}
+
+}  // namespace ContestContent
