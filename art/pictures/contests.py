@@ -1,7 +1,7 @@
 """The cash contest: its announcement, ranking, podium and refund page."""
 from fighters import figure
 from fighters.motion import poses
-from kit import (BLUE, GREEN, PURPLE, SLATE, STEEL, STONE, WOOD, YELLOW, at, box, button, button_pair, centred, effects,
+from kit import (BLUE, GREEN, PURPLE, RED, SLATE, STEEL, STONE, WOOD, YELLOW, at, box, button, button_pair, centred, effects,
                  glow, gradient, headline, icons, label, mirrored, oval, panel, picture, pill, ribbon, round_button, scenery,
                  solid, well)
 from pictures.leagues import BRONZE, PROFILE, RANKING, bricks
@@ -56,3 +56,4 @@ def assets():
     yield from button_pair(f"{PROFILE}/refund_popup_link_button", 440, 104, lambda pressed: button(0, 0, 440, 104, GREEN, pressed=pressed))
     yield from button_pair(f"{PROFILE}/player_popup_contest_result_button", 420, 84,
                            lambda pressed: button(0, 0, 420, 84, BLUE, pressed=pressed))
+    yield from button_pair("ui_notice/notice_close", 130, 66, lambda pressed: button(0, 0, 130, 66, RED, pressed=pressed))

@@ -7,6 +7,7 @@
 #include "core/player/UserInfo.h"
 #include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
+#include "online/contest/Contest.h"
 
 using namespace engine;
 
@@ -61,6 +62,17 @@ Outcome onFriendList(const ApiReply& reply) {
     return Outcome::Complete;
 }
 
+Outcome onContest(const ApiReply& reply) {
+    constexpr int kNoContestStatus = 152;
+    constexpr int kContestOverStatus = 153;
+    if (!reply.ok() && reply.status() != kNoContestStatus && reply.status() != kContestOverStatus) {
+        return Outcome::FailedQuietly;
+    }
+    const bool running = reply.ok() && reply.json().has("tournament");
+    UserInfo::getInstance().setCurrentContest(running ? makeRef<Contest>(reply.json()) : nullptr);
+    return Outcome::Complete;
+}
+
 }  // namespace
 
 void requestGetSystemData() {
@@ -98,6 +110,8 @@ Outcome onReply(const ApiReply& reply) {
         return Outcome::Complete;
     } else if (reply.is(api::kUserSelectFriendList)) {
         return onFriendList(reply);
+    } else if (reply.is(api::kUserSelectTournamentRanking)) {
+        return onContest(reply);
     }
     return Outcome::Waiting;
 }
