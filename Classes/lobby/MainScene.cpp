@@ -21,6 +21,7 @@
 #include "online/ConnectionNotice.h"
 #include "online/LoadBalancingListener.h"
 #include "online/MatchProfileMessage.h"
+#include "online/contest/ContestNoticePopup.h"
 #include "shop/ShopItem.h"
 #include "widgets/layout/Layout.h"
 
@@ -278,6 +279,26 @@ void MainScene::showProfile(const ApiReply& reply) {
     const LeagueRankInfo row = player.getMyLeagueRank().value_or(LeagueRankInfo{});
     const auto viewed = PlayerProfilePopup::readPlayer(reply, player.getUserIDInfo().nick_name, player.getUserSeq());
     PlayerProfilePopup::open(*this, this, viewed, row.rank, row.rank_change).setTag(LAYER_PLAYER_PROFILE);
+}
+
+void MainScene::openContestNoticePopup() {
+    Contest* contest = UserInfo::getInstance().getCurrentContest();
+    if (contest == nullptr) return;
+    const auto popup = makeRef<ContestNoticePopup>();
+    popup->setIndex(kContestPopup);
+    popup->setDelegate(this);
+    popup->popupShow(contest);
+}
+
+void MainScene::showContestResult(const Ref<Contest>& contest) {
+    ContestResultPopup& popup = *addChild(ContestResultPopup::create(contest), 1000, LAYER_CONTEST_RESULT);
+    popup.setContestResultPopupDelegateDelegate(this);
+    popup.showAni();
+}
+
+void MainScene::onClickContestResultPopupBackButton(int index) {
+    onClickPlayerProfilePopupBackButton(index);
+    takeReplies();
 }
 
 void MainScene::profileRequestFailed() {

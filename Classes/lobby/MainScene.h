@@ -11,6 +11,7 @@
 #include "lobby/main/LobbyExchange.h"
 #include "lobby/main/LobbyMenu.h"
 #include "lobby/main/LobbyTutorials.h"
+#include "online/contest/ContestResultPopup.h"
 #include "online/profile/PlayerProfilePopup.h"
 #include "widgets/layout/TouchStatus.h"
 #include "widgets/popup/CustomPopup.h"
@@ -42,6 +43,7 @@ class MainScene : public engine::Layer,
                   public ITopbarOwner,
                   public CustomPopupDelegate,
                   public PlayerProfilePopupDelegate,
+                  public ContestResultPopupDelegate,
                   public RewardBox::OnRewardBoxOpenCompleteListener {
 public:
     /// The indexes of the popups whose buttons the lobby hears.
@@ -70,6 +72,7 @@ public:
     void openShop(int tab);
     void popupGuildPackage(PackageOffer offer);
     void openLimitedPackage();
+    void openContestNoticePopup();
     void switchTo(SceneId screen);
     /// What every entry does unless a tutorial is due, and what the chest tutorial ends with.
     void runEntryChecks();
@@ -78,6 +81,7 @@ public:
     DailyGreeting& greeting() { return greeting_; }
     void showProfile(const ApiReply& reply);
     void profileRequestFailed();
+    void showContestResult(const engine::Ref<Contest>& contest);
 
     void onEnter() override;
     void onBackKey() override;
@@ -85,6 +89,7 @@ public:
     void receiveMsg(const std::string& text) override;
     void onRewardBoxOpenComplete() override;
     void onClickPlayerProfilePopupBackButton(int index) override;
+    void onClickContestResultPopupBackButton(int index) override;
     void onClickConfirmButton(CustomPopup* popup, int index) override;
     void onClickPositiveButton(CustomPopup* popup, int index) override;
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/UserInfo.h"
+#include "lobby/MainScene.h"
 #include "online/contest/ContestContent.h"
 #include "online/contest/ContestNoticePopup.h"
 #include "online/contest/ContestResultPopup.h"
@@ -41,14 +42,16 @@ protected:
 TEST_F(ContestTest, RemainingTimeRanksAndItemSlotsAreReadAsPrinted) {
     for (const auto& [seconds, text] : std::vector<std::pair<int, const char*>>{
              {172800, "2Days"}, {172799, "47Hours"}, {3599, "59Min"}, {59, "End"}, {-90000, "End"}}) {
-        const auto contest = makeRef<Contest>(*Json::parse(fmt::format(R"({{"tournament":{{"end_date2":{}}}}})", seconds)));
+        const auto contest =
+            makeRef<Contest>(*Json::parse(fmt::format(R"({{"tournament":{{"end_date2":{}}}}})", seconds)));
         EXPECT_EQ(contest->getPrintEndTimeSimple(), text);
         EXPECT_EQ(contest->getIsFinish(), seconds <= 0);
     }
     EXPECT_EQ(Contest::getPrintRank({.min_rank = 3, .max_rank = 21}), "3rd~21th");
     EXPECT_EQ(Contest::getPrintRank({.min_rank = 2, .max_rank = 2}), "2nd");
-    EXPECT_THAT(Contest::createContestRankInfo(*Json::parse(R"({"item_seqs":[20002,30003,10001,50005,7,40004]})")).itemSeqs,
-                ElementsAre(10001, 20002, 30003, 40004));
+    EXPECT_THAT(
+        Contest::createContestRankInfo(*Json::parse(R"({"item_seqs":[20002,30003,10001,50005,7,40004]})")).itemSeqs,
+        ElementsAre(10001, 20002, 30003, 40004));
 }
 
 TEST_F(ContestTest, AnnouncementCanBeHiddenUntilTheNextDay) {
@@ -94,6 +97,18 @@ TEST_F(ContestTest, RefundLinkOpensTheServersPage) {
     game_.snapshot("contest-refund");
     press({.image = "link_button"});
     EXPECT_THAT(game_.log().sent(JavaCommandCode::ShowWebPage), ElementsAre(HasSubstr("CASH REFUNDS#http")));
+}
+
+TEST(ContestInTheLobbyTest, ClosingTheAnnouncementShowsTheLastResultAndThenTheLobbyWorks) {
+    GameDriver game;
+    signIn(game);
+    UserInfo::getInstance().setCurrentContest(makeRef<Contest>());
+    game.findNode<MainScene>()->openContestNoticePopup();
+    for (const Find& button : {Find{.text = "Close"}, Find{.image = "common_ui_close"}, Find{.image = "btn_vs"}}) {
+        game.stepSeconds(1);
+        game.tap(button);
+    }
+    game.waitForScene(SCENE_BATTLE_WAITING_ROOM);
 }
 
 }  // namespace

@@ -119,15 +119,16 @@ void LobbyExchange::readAttendance(const ApiReply& reply) {
     lobby_.menu().showMailMark(true);
 }
 
-void LobbyExchange::readTournament(const ApiReply& /*reply*/) {
-    lobby_.mainTouchEnable(true);
+void LobbyExchange::readTournament(const ApiReply& reply) {
+    const auto contest = reply.ok() ? Contest::fromCheck(reply.json()) : nullptr;
+    if (!contest) return lobby_.mainTouchEnable(true);
+    lobby_.showContestResult(contest);
 }
 
 void LobbyExchange::readProfile(const ApiReply& reply) {
     if (progress_) progress_->progressDismiss();
     if (!reply.ok()) return lobby_.profileRequestFailed();
 
-    reply.json()["target"].read("non_refunds_money", UserInfo::getInstance().getUserGameInfo().non_refunds_money);
     lobby_.showProfile(reply);
 }
 

@@ -38,8 +38,10 @@ void addBanner(Node& parent, const Contest& contest, const std::string& subtitle
 void addPrizeDigits(Node& parent, const Contest& contest, Vec2 first, float pitch) {
     const std::string digits = fmt::format("{:06}", std::max(contest.getTotalCash(), 0));
     for (int i = 0; i < kPrizeDigits; ++i) {
-        addDigits(parent, digits.substr(i, 1), {.at = first + Vec2{pitch * static_cast<float>(i), 0}, .anchor = anchor::kLeft, .z = 3, .scale = 1.5F},
-                  StringUtils::DigitStyle::Big);
+        addDigits(
+            parent, digits.substr(i, 1),
+            {.at = first + Vec2{pitch * static_cast<float>(i), 0}, .anchor = anchor::kLeft, .z = 3, .scale = 1.5F},
+            StringUtils::DigitStyle::Big);
     }
 }
 

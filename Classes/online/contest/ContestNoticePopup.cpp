@@ -47,8 +47,9 @@ void ContestNoticePopup::addPoster(Node& panel, Vec2 foot) const {
              {.at = {middle, 758}, .size = 38, .color = kCaptionYellow})
         .setShadow({2, -3});
     addPrizeDigits(poster, *contest_, {middle + 248 - 5 * 76, 672}, 76);
-    addLabel(poster, LocalizedString("TEXT_CONTEST_PERIOD", "Event Period"),
-             {.at = {middle - 54, 598}, .anchor = anchor::kTopRight, .size = 28, .color = kHeadingGreen, .fitWidth = 230});
+    addLabel(
+        poster, LocalizedString("TEXT_CONTEST_PERIOD", "Event Period"),
+        {.at = {middle - 54, 598}, .anchor = anchor::kTopRight, .size = 28, .color = kHeadingGreen, .fitWidth = 230});
     addLabel(poster, contest_->getPrintShortStartTime() + " ~ " + contest_->getPrintShortEndTime(),
              {.at = {middle - 46, 598}, .anchor = anchor::kTopLeft, .size = 28, .fitWidth = 330});
     poster.addChild(ColorLayer::create({0, 0, 0, 204}, {poster.width(), kBarHeight}));
@@ -61,8 +62,11 @@ void ContestNoticePopup::addControls(Node& panel, float barY) {
         dismiss();
     };
     addButton(menu, pressable("ui_player_popup/refund_popup_link_button"), getCash,
-              {.at = {360, 340}, .tag = kGetCashTag, .pressedScale = 1.1F,
-               .caption = LocalizedString("TEXT_CONTEST_GET_REAL_CASH_NOW", "GET REAL CASH NOW!"), .captionSize = 36});
+              {.at = {360, 340},
+               .tag = kGetCashTag,
+               .pressedScale = 1.1F,
+               .caption = LocalizedString("TEXT_CONTEST_GET_REAL_CASH_NOW", "GET REAL CASH NOW!"),
+               .captionSize = 36});
 
     const auto hideToday = [this] {
         contest_->doNotShow();
@@ -71,9 +75,16 @@ void ContestNoticePopup::addControls(Node& panel, float barY) {
     const Node& check = addButton(menu, pressable("ui_notice/notice_check"), hideToday,
                                   {.at = {80, barY}, .anchor = anchor::kLeft, .tag = kDoNotShowTag});
     const Node& close = addButton(menu, pressable("ui_notice/notice_close"), [this] { next(); },
-                                  {.at = {640, barY}, .anchor = anchor::kRight, .tag = kCloseTag,
-                                   .caption = LocalizedString("TEXT_COMMON_CLOSE", "Close"), .captionSize = 28});
+                                  {.at = {640, barY},
+                                   .anchor = anchor::kRight,
+                                   .tag = kCloseTag,
+                                   .caption = LocalizedString("TEXT_COMMON_CLOSE", "Close"),
+                                   .captionSize = 28});
     const float left = check.boundingBox().maxX() + 10;
     addLabel(panel, LocalizedString("TEXT_NOTICE_DO_NOT_SHOW", "Do not show for the rest of the day"),
-             {.at = {left, barY}, .anchor = anchor::kLeft, .z = 1, .size = 28, .fitWidth = close.boundingBox().x - left - 10});
+             {.at = {left, barY},
+              .anchor = anchor::kLeft,
+              .z = 1,
+              .size = 28,
+              .fitWidth = close.boundingBox().x - left - 10});
 }

@@ -23,12 +23,17 @@ std::string picture(std::string_view name) {
 
 Label& addRuleText(Node& page, std::string_view text, float top, bool heading) {
     return addLabel(page, text,
-                    {.at = {kRuleLeft, top}, .anchor = anchor::kTopLeft, .size = heading ? 32.0F : 28.0F,
-                     .color = heading ? kHeadingGreen : kWhite, .box = {600, 0}, .align = HAlign::Left});
+                    {.at = {kRuleLeft, top},
+                     .anchor = anchor::kTopLeft,
+                     .size = heading ? 32.0F : 28.0F,
+                     .color = heading ? kHeadingGreen : kWhite,
+                     .box = {600, 0},
+                     .align = HAlign::Left});
 }
 
 void addPrizeBand(Node& page, const ContestReward& reward, float y) {
-    const Label& ranks = addLabel(page, Contest::getPrintRank(reward), {.at = {kRuleLeft, y}, .anchor = anchor::kLeft, .size = 28});
+    const Label& ranks =
+        addLabel(page, Contest::getPrintRank(reward), {.at = {kRuleLeft, y}, .anchor = anchor::kLeft, .size = 28});
     const float length = std::max(420 - ranks.width(), 0.0F);
     page.addChild(ColorLayer::create(kWhite, {length, 2}))->setPosition({530 - length, y - 1});
     addLabel(page, prizeText(reward.present),
@@ -77,14 +82,15 @@ void ContestPopup::changeTab(Tab tab) {
 void ContestPopup::requestGetContestInfo(int seq) {
     const Contest* current = UserInfo::getInstance().getCurrentContest();
     const bool isCurrent = current != nullptr && current->getSeq() == seq;
-    request(api::kUserSelectTournamentRanking, isCurrent ? paramsForCurrent() : paramsFor(seq), [this](const ApiReply& reply) {
-        setEnableTouchEvent(true);
-        if (const Ref<Contest> contest = readOrComplain(reply)) {
-            setContest(contest);
-            updateContestInfo();
-            changeTab(Tab::Ranking);
-        }
-    });
+    request(api::kUserSelectTournamentRanking, isCurrent ? paramsForCurrent() : paramsFor(seq),
+            [this](const ApiReply& reply) {
+                setEnableTouchEvent(true);
+                if (const Ref<Contest> contest = readOrComplain(reply)) {
+                    setContest(contest);
+                    updateContestInfo();
+                    changeTab(Tab::Ranking);
+                }
+            });
 }
 
 void ContestPopup::setSummary() {
@@ -99,7 +105,8 @@ void ContestPopup::setSummary() {
     };
     const ContestRankInfo own = contest_->getMyContestRankInfo().value_or(ContestRankInfo{});
     addColumn(156, LocalizedString("TEXT_CONTEST_END_TIME", "Ends in"), contest_->getPrintEndTimeSimple());
-    addColumn(360, LocalizedString("TEXT_CONTEST_WIN", "Wins"), own.rank == 0 ? "-" : std::to_string(own.tournament_win));
+    addColumn(360, LocalizedString("TEXT_CONTEST_WIN", "Wins"),
+              own.rank == 0 ? "-" : std::to_string(own.tournament_win));
     addColumn(564, LocalizedString("TEXT_CONTEST_RANKING", "Ranking"), own.rank == 0 ? "-" : std::to_string(own.rank));
 }
 
@@ -111,12 +118,14 @@ void ContestPopup::setTabRanking() {
         .count = [rows] { return static_cast<int>(rows->size()); },
         .cellSize = [](int) { return RankingContent::kCellSize; },
         .fill = [rows](TableCell& cell, int index) { makeContestRankingContent(cell, (*rows)[index]); },
-        .tapped = [this, rows](TableCell& cell) {
-            const ContestRankInfo& row = (*rows)[cell.index()];
-            requestGetUserInfo(row.user_seq, row.name, row.rank);
-        }};
+        .tapped =
+            [this, rows](TableCell& cell) {
+                const ContestRankInfo& row = (*rows)[cell.index()];
+                requestGetUserInfo(row.user_seq, row.name, row.rank);
+            }};
     removeChild(table_.get());
-    TableView& table = addNode(*this, makeRef<TableView>(Size{720, 500}, source), {.at = {0, 180}, .z = kListZ, .tag = kTableTag});
+    TableView& table =
+        addNode(*this, makeRef<TableView>(Size{720, 500}, source), {.at = {0, 180}, .z = kListZ, .tag = kTableTag});
     table.reloadData();
     table_ = &table;
 }

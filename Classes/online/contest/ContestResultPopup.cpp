@@ -37,16 +37,22 @@ ContestResultPopup::ContestResultPopup(Ref<Contest> contest) : contest_(std::mov
     addChild(ColorLayer::create(kPanelBlue, {720, 228}), 3)->setPositionY(frame.boundingBox().y + 2 - 228);
 
     const std::vector<ContestRankInfo>& ranks = contest_->getAllRankList();
-    for (std::size_t i = 0; i < std::min<std::size_t>(ranks.size(), kPodiumPlaces); ++i) createRankerInfoLayer(ranks[i]);
+    for (std::size_t i = 0; i < std::min<std::size_t>(ranks.size(), kPodiumPlaces); ++i)
+        createRankerInfoLayer(ranks[i]);
     if (const auto& own = contest_->getMyContestRankInfo()) {
         makeContestRankingContent(addGroup(*this, {.at = {0, 288}, .z = 4}), *own);
         addProfileArea({23, 288, 674, 107}, kOwnRowTag);
     }
     addButton(*this, pressable("ui_player_popup/player_popup_contest_result_button"),
               [this] { requestGetContestInfo(contest_->getSeq()); },
-              {.at = {360, 236}, .z = 5, .tag = kMoreInformationTag, .pressedScale = 1.1F,
-               .caption = LocalizedString("TEXT_CONTEST_MORE_INFORMATION", "More Information"), .captionSize = 36});
-    addSprite(*this, "ui_contest_popup/contest_popup_bottom_frame.png", {.at = {360, 190}, .anchor = anchor::kTop, .z = 4});
+              {.at = {360, 236},
+               .z = 5,
+               .tag = kMoreInformationTag,
+               .pressedScale = 1.1F,
+               .caption = LocalizedString("TEXT_CONTEST_MORE_INFORMATION", "More Information"),
+               .captionSize = 36});
+    addSprite(*this, "ui_contest_popup/contest_popup_bottom_frame.png",
+              {.at = {360, 190}, .anchor = anchor::kTop, .z = 4});
     RankingContent::addFootCloseButton(*this, [this] { close(); });
 }
 
@@ -61,16 +67,19 @@ void ContestResultPopup::createRankerInfoLayer(const ContestRankInfo& row) {
     Node& column = addGroup(*this, {.at = foot, .z = 4});
     addLabel(column, LocalizedString("TEXT_CONTEST_WIN", "Wins"), {.at = {0, 49}, .z = 1, .size = 24});
     addLabel(column, std::to_string(row.tournament_win), {.at = {0, 23}, .z = 1, .size = 28, .color = {238, 217, 13}});
-    addNode(column, Character::createSkeletonNode(*avatarOf(row)), {.at = {14, 88 + lift}, .z = 3}).setScale(-0.7F, 0.7F);
+    addNode(column, Character::createSkeletonNode(*avatarOf(row)), {.at = {14, 88 + lift}, .z = 3})
+        .setScale(-0.7F, 0.7F);
 
     const float plateY = 454 + lift;
-    addSprite(column, "ui_player_popup/player_popup_contest_cash_title_bg.png", {.at = {0, plateY}, .z = 1}).setScaleX(0.7F);
+    addSprite(column, "ui_player_popup/player_popup_contest_cash_title_bg.png", {.at = {0, plateY}, .z = 1})
+        .setScaleX(0.7F);
     const Label& name = addLabel(column, row.name, {.at = {-20, plateY}, .z = 2, .size = 26, .fitWidth = 136});
     if (row.rank >= 1 && row.rank <= kPodiumPlaces) {
         addSprite(column, fmt::format("ui_contest_popup/contest_list_rank_{}.png", row.rank),
                   {.at = {name.boundingBox().width / 2 + 2, plateY}, .z = 2});
     }
-    addLabel(column, prizeText(row.present), {.at = {0, 510 + lift}, .z = 2, .size = 50, .color = kPrizeYellow, .fitWidth = 190})
+    addLabel(column, prizeText(row.present),
+             {.at = {0, 510 + lift}, .z = 2, .size = 50, .color = kPrizeYellow, .fitWidth = 190})
         .setShadow({2, -3});
     addProfileArea({foot + Vec2{-95, lift}, {190, 500}}, row.rank);
 }

@@ -31,7 +31,8 @@ float letterSizeFor(std::string_view address) {
 
 RefundPopup::RefundPopup() {
     RankingContent::addScreenFrame(*this, 190, [this] { close(); });
-    Sprite& plate = addSprite(*this, picture("player_popup_title_bg"), {.at = {360, 1230}, .anchor = anchor::kTop, .z = 3});
+    Sprite& plate =
+        addSprite(*this, picture("player_popup_title_bg"), {.at = {360, 1230}, .anchor = anchor::kTop, .z = 3});
     addLabel(plate, title(), {.at = {plate.width() / 2, 54}, .size = 34, .fitWidth = 340});
     addMethodPanel(addCashPanel() + 2);
 
@@ -57,17 +58,23 @@ void RefundPopup::openWebViewPopup(std::string_view title, std::string_view url)
 
 float RefundPopup::addCashPanel() {
     const UserGameInfo& record = UserInfo::getInstance().getUserGameInfo();
-    Sprite& panel = addSprite(*this, picture("refund_popup_cash_bg"), {.at = {360, 1139}, .anchor = anchor::kTop, .z = 1});
+    Sprite& panel =
+        addSprite(*this, picture("refund_popup_cash_bg"), {.at = {360, 1139}, .anchor = anchor::kTop, .z = 1});
     addCaption(addSprite(panel, picture("player_popup_contest_cash_title_bg"), {.at = {360, 300}}),
                LocalizedString("TEXT_CONTEST_IDENTIFICATION_CODE", "IDENTIFICATION CODE"), {.size = 26});
-    addNode(panel, Label::create(record.identificationCode, "", 90, {720, 150}, HAlign::Center, VAlign::Center), {.at = {360, 188}})
+    addNode(panel, Label::create(record.identificationCode, "", 90, {720, 150}, HAlign::Center, VAlign::Center),
+            {.at = {360, 188}})
         .setShadow({4, -4});
 
-    Node& bar = addNineSlice(panel, picture("player_popup_contest_cash_info_bg"), {10, 10, 102, 36}, {628, 56}, {.at = {360, 68}});
+    Node& bar = addNineSlice(panel, picture("player_popup_contest_cash_info_bg"), {10, 10, 102, 36}, {628, 56},
+                             {.at = {360, 68}});
     addLabel(bar, LocalizedString("TEXT_CONTEST_REFUNDABLE_AMOUNT", "Refundable Amount"),
              {.at = {16, 28}, .anchor = anchor::kLeft, .size = 24, .fitWidth = 340});
     addLabel(bar, ContestContent::prizeText(record.non_refunds_money),
-             {.at = {bar.width() - 20, 28}, .anchor = anchor::kRight, .color = ContestContent::kPrizeYellow, .fitWidth = 200});
+             {.at = {bar.width() - 20, 28},
+              .anchor = anchor::kRight,
+              .color = ContestContent::kPrizeYellow,
+              .fitWidth = 200});
     return panel.boundingBox().y;
 }
 
@@ -78,6 +85,10 @@ void RefundPopup::addMethodPanel(float top) {
     addLabel(panel, LocalizedString("TEXT_CONTEST_REFUND_METHOD", "Refund Method"),
              {.at = {50, 516}, .anchor = anchor::kTopLeft, .size = 26, .color = {26, 195, 75}, .fitWidth = 420});
     addLabel(panel, SystemData::getInstance().getContestRefundDescription(),
-             {.at = {50, 464}, .anchor = anchor::kTopLeft, .size = 24, .box = {620, 320}, .align = HAlign::Left,
+             {.at = {50, 464},
+              .anchor = anchor::kTopLeft,
+              .size = 24,
+              .box = {620, 320},
+              .align = HAlign::Left,
               .verticalAlign = VAlign::Top});
 }

@@ -46,10 +46,11 @@ LeagueRankingPopup::LeagueRankingPopup()
         .count = [this] { return static_cast<int>(rows_.size()); },
         .cellSize = [](int) { return RankingContent::kCellSize; },
         .fill = [this](TableCell& cell, int index) { RankingContent::makeLeagueRankingContent(cell, rows_[index]); },
-        .tapped = [this](TableCell& cell) {
- const LeagueRankInfo& row = rows_[cell.index()];
- requestGetUserInfo(row.user_seq, row.name, row.rank, row.rank_change);
-}};
+        .tapped =
+            [this](TableCell& cell) {
+                const LeagueRankInfo& row = rows_[cell.index()];
+                requestGetUserInfo(row.user_seq, row.name, row.rank, row.rank_change);
+            }};
     table_ = &addNode(*this, makeRef<TableView>(Size{720, 774}, source), {.at = {0, 186}, .z = 1, .tag = kTableTag});
     changeTab(Tab::All);
 }

@@ -32,7 +32,8 @@ void RankingPopup::requestGetUserInfo(int userSeq, const std::string& name, int 
     if (userSeq == 0) return;
     request(api::kUserSelectTargetInfo, {{"target_seq", std::to_string(userSeq)}}, [=, this](const ApiReply& reply) {
         if (reply.ok()) {
-            PlayerProfilePopup::open(*this, this, PlayerProfilePopup::readPlayer(reply, name, userSeq), rank, rankChange);
+            PlayerProfilePopup::open(*this, this, PlayerProfilePopup::readPlayer(reply, name, userSeq), rank,
+                                     rankChange);
             return;
         }
         setEnableTouchEvent(true);
