@@ -104,6 +104,22 @@ TEST_F(DrawingTest, RectangleAndStencilClipsNest) {
     EXPECT_TRUE(shows({500, 500}, kBlue)) << "the clips have ended";
 }
 
+TEST_F(DrawingTest, AnInnerStencilEndsWithoutHarmingTheOuter) {
+    ClipNode& outer = put(ClipNode::create(Sprite::create(plain(kWhite, 200))), {200, 200});
+    outer.addChild(ClipNode::create(Sprite::create(plain(kWhite, 50))))->addChild(Sprite::create(plain(kRed, 400)));
+    outer.addChild(ColorLayer::create(kGreen));
+    draw();
+    EXPECT_EQ(countPixels({0, 0, 400, 400}, kGreen), 100 * 100);
+    EXPECT_EQ(countPixels({0, 0, 400, 400}, kRed), 50 * 50 - 25 * 25);
+}
+
+TEST(ViewportTest, TheScreenIsCentredBetweenBars) {
+    const Viewport wide = Viewport::letterboxed({1000, 640});
+    EXPECT_EQ(std::tuple(wide.x, wide.y, wide.size), std::tuple(320, 0, PixelSize{360, 640}));
+    const Viewport tall = Viewport::letterboxed({360, 1000});
+    EXPECT_EQ(std::tuple(tall.x, tall.y, tall.size), std::tuple(0, 180, PixelSize{360, 640}));
+}
+
 TEST_F(DrawingTest, NineSliceKeepsItsCapsAndBarShowsItsShare) {
     put(makeRef<NineSlice>(framed(kBlue), Rect{12, 12, 6, 6}), {300, 300}).setContentSize({400, 200});
     put(makeRef<NineSlice>(framed(kBlue), Rect{10, 10, 10, 10}), {300, 600}).setContentSize({8, 8});

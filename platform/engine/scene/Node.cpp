@@ -2,18 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/base/Mix.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Timeline.h"
 
 namespace engine {
 namespace {
-
-constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 bool anyTag(int /*tag*/) {
     return true;
