@@ -3,6 +3,11 @@
 /// The numbers travel in battle messages.
 enum class ItemKind { SpecialBomb = 6, Smoke = 10, Freeze = 11, Electric = 12, Heal = 13, Mirror = 14, Shield = 15 };
 
+/// Whether it is thrown at the opponent.
+constexpr bool isAttackItem(ItemKind kind) {
+    return kind == ItemKind::Smoke || kind == ItemKind::Freeze || kind == ItemKind::Electric;
+}
+
 /// One use of an item.
 struct ItemInfo {
     /// Whether the item acts on the local fighter: an attack item lands on it, any other belongs to it.

@@ -41,6 +41,8 @@ private:
     /// `move` lowers the background layer.
     void beginFinish(engine::Action move);
     void playDeadAnimation(bool isLocal);
+    /// Shows the verdict, and then the result screen.
+    void announceAfter(float seconds, GameResult result);
     /// False when the battle has been left already.
     bool leave();
     BattleOutcome outcome() const;

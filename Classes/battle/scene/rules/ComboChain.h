@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 /// Which matches count as a combo. Times are seconds of play.
 class ComboChain {
 public:
@@ -21,5 +19,5 @@ public:
 private:
     int count_ = 0;
     int best_ = 0;
-    std::optional<float> lastPop_;
+    float lastPop_ = 0;
 };
