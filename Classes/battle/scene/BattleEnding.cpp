@@ -15,6 +15,7 @@
 #include "core/player/UserInfo.h"
 #include "core/scene/SceneManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "widgets/layout/Layout.h"
 
@@ -28,7 +29,8 @@ constexpr float kVerdictSeconds = 2.5F;
 constexpr bool kBothSides[]{true, false};
 
 void dropWeapon(SkeletonNode& skeleton) {
-    for (const std::string slot : {"weapon", "weapon_up", "right_weapon"}) skeleton.setAttachment(slot, slot + "_default");
+    for (const std::string slot : {"weapon", "weapon_up", "right_weapon"})
+        skeleton.setAttachment(slot, slot + "_default");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "account/login/LoginScene.h"
 #include "account/signup/NickNameSettingScene.h"
+#include "battle/scene/GameScene.h"
 
 #include "lobby/MainScene.h"
 #include "lobby/developer/TestScene.h"
@@ -21,5 +22,6 @@ SceneFactories gameScreens() {
     factories.screens[SCENE_TEST] = TestScene::scene;
     factories.screens[SCENE_TEST2] = TestScene2::scene;
     factories.screens[SCENE_BATTLE_WAITING_ROOM] = BattleWaitingRoomScene::scene;
+    factories.battle = GameScene::create;
     return factories;
 }

@@ -21,6 +21,7 @@ void DigitLabel::setText(std::string_view text) {
 }
 
 void DigitLabel::draw(Renderer& renderer, const Transform& toWorld) {
+    if (!strip_) return;
     const Color color = displayedColor();
     Rect target{{}, cell_};
     for (const char character : text_) {

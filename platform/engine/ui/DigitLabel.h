@@ -8,8 +8,8 @@
 
 namespace engine {
 
-/// Text drawn from a strip of equal cells that hold consecutive characters, anchored at its bottom left corner. A character
-/// outside the strip leaves a gap.
+/// Text drawn from a strip of equal cells that hold consecutive characters, anchored at its bottom left corner. A
+/// character outside the strip leaves a gap.
 class DigitLabel : public Node {
 public:
     DigitLabel(std::string_view text, Ref<Texture> strip, Size cell, char first);
@@ -19,7 +19,7 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
 
-    NodeDescription describe() const override { return {.image = strip_->name(), .text = text_}; }
+    NodeDescription describe() const override { return {.image = strip_ ? strip_->name() : "", .text = text_}; }
 
 protected:
     void draw(Renderer& renderer, const Transform& toWorld) override;

@@ -40,11 +40,8 @@ struct Cloud {
     Vec2 from;
     float toX;
 };
-constexpr std::array<Cloud, 5> kClouds{{{1, {1020, 680}, 160},
-                                        {4, {-350, 550}, 400},
-                                        {5, {1060, 400}, 50},
-                                        {2, {-300, 250}, 450},
-                                        {3, {1220, 135}, 260}}};
+constexpr std::array<Cloud, 5> kClouds{
+    {{1, {1020, 680}, 160}, {4, {-350, 550}, 400}, {5, {1060, 400}, 50}, {2, {-300, 250}, 450}, {3, {1220, 135}, 260}}};
 
 Action appearFor(float seconds, float fadeIn, float fadeOut) {
     return act::sequence(
@@ -90,7 +87,8 @@ void playSmokeEffect(Node& skeleton, float seconds) {
 }
 
 void playFreezeEffect(Node& skeleton) {
-    wrap(skeleton, kFreeze, act::repeat(kFreezeLoop.animate(), 16), 3.5F, {.at = kChest, .tag = kStunTag, .scale = 3.2F});
+    wrap(skeleton, kFreeze, act::repeat(kFreezeLoop.animate(), 16), 3.5F,
+         {.at = kChest, .tag = kStunTag, .scale = 3.2F});
 }
 
 void playElectricEffect(Node& skeleton, float seconds) {

@@ -64,6 +64,6 @@ void ResultTextDraw(Node& scene, GameResult result, bool timeOver) {
 
 void attackFullStack(Node& scene, AttackStackKind kind) {
     const Action vanish = act::spawn({act::scaleTo(0.4F, isSpecialAttack(kind) ? 1.7F : 0.7F), act::fadeOut(0.5F)});
-    addSprite(scene, fmt::format("gameBlock/{}.png", Block::getBlockName(kind)), {.at = {275, 890}, .z = battleZ::kComboText})
+    addSprite(scene, Block::getBlockFileName(kind), {.at = {275, 890}, .z = battleZ::kComboText})
         .runAction(act::sequence({vanish, act::removeSelf()}));
 }

@@ -34,13 +34,15 @@ void BattleBackdrop::showBlood(float healthRatio) {
 }
 
 void BattleBackdrop::dimBoard() {
-    addStretchedSprite(scene_, "ui_game_scene/dim.png", {720, 828}, {.at = kBoardCentre, .z = battleZ::kDim, .opacity = 0})
+    addStretchedSprite(scene_, "ui_game_scene/dim.png", {720, 828},
+                       {.at = kBoardCentre, .z = battleZ::kDim, .opacity = 0})
         .runAction(act::fadeIn(0.5F));
 }
 
 void BattleBackdrop::showFinishBackgrounds() {
     blood_.setVisible(false);
-    addStretchedSprite(scene_, kFinishBackground, {720, 527}, {.at = {360, 1393}, .z = battleZ::kFinishTop, .opacity = 0})
+    addStretchedSprite(scene_, kFinishBackground, {720, 527},
+                       {.at = {360, 1393}, .z = battleZ::kFinishTop, .opacity = 0})
         .runAction(act::spawn({act::moveTo(1, {360, 1177}), act::fadeIn(2)}));
     bottomFinishBackground_ = &addStretchedSprite(scene_, kFinishBackground, {720, 621},
                                                   {.at = {360, 310.5}, .z = battleZ::kFinishBottom, .opacity = 0});

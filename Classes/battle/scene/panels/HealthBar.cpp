@@ -39,8 +39,9 @@ HealthBar::HealthBar(Node& panel, bool isLeft)
       back_(addStrip(panel, isLeft, kBackZ)),
       trail_(addStrip(panel, isLeft, kTrailZ, kTrailOpacity)),
       front_(addStrip(panel, isLeft, kFrontZ)),
-      countIcon_(addSprite(panel, "ui_moneyshop_scene/shop_multi.png",
-                           {.at = {leftEdge(isLeft) + 136, kBarY}, .z = kFrontZ, .scale = 0.9F, .opacity = kCountOpacity})),
+      countIcon_(
+          addSprite(panel, "ui_moneyshop_scene/shop_multi.png",
+                    {.at = {leftEdge(isLeft) + 136, kBarY}, .z = kFrontZ, .scale = 0.9F, .opacity = kCountOpacity})),
       countLabel_(addDigitLabel(panel, "1", "ui_moneyshop_scene/normal_num/shop_normal_num.png", {24, 40},
                                 {.at = {leftEdge(isLeft) + 156, -11}, .z = kFrontZ, .opacity = kCountOpacity})) {
     addSprite(panel, "ui_game_scene/healthpoint_bg.png",

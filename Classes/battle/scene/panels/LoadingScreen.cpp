@@ -76,8 +76,9 @@ void LoadingScreen::addPlayerHeading(Node& top, const UserInfo& player, bool isL
     if (!versus_) return;
 
     if (const std::string flag = flagOf(identity.country_code); !flag.empty()) {
-        addSprite(top, flag,
-                  {.at = {across(261), 30}, .anchor = isLeft ? anchor::kBottomRight : anchor::kBottomLeft, .scale = 0.6F});
+        addSprite(
+            top, flag,
+            {.at = {across(261), 30}, .anchor = isLeft ? anchor::kBottomRight : anchor::kBottomLeft, .scale = 0.6F});
     }
     const UserGameInfo& record = player.getUserGameInfo();
     const std::string results = fmt::format("{}:{} {}:{}", LocalizedString("TEXT_WINS", "Wins"), record.win,
@@ -91,8 +92,8 @@ void LoadingScreen::LodingAnimation() {
     enemyPanel_->setPosition({1400, kPanelY});
     myPanel_->runAction(slideTo(186));
     enemyPanel_->runAction(slideTo(534));
-    runAction(act::sequence({act::delay(kSlideSeconds), act::call([this] { sizeUp(); }), act::delay(2),
-                             act::call([this] { flash(); })}));
+    runAction(act::sequence(
+        {act::delay(kSlideSeconds), act::call([this] { sizeUp(); }), act::delay(2), act::call([this] { flash(); })}));
 }
 
 void LoadingScreen::sizeUp() {

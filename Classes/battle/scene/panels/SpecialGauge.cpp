@@ -14,9 +14,9 @@ SpecialGauge::SpecialGauge(Board& board)
 void SpecialGauge::fullGage() {
     progress_.setPercentage(100);
     fullMark_.setVisible(true);
-    fullMark_.runAction(act::repeatForever(
-        act::sequence({act::eased(ease::sineIn, act::fadeIn(0.001F)), act::delay(0.15F),
-                       act::eased(ease::sineOut, act::fadeOut(0.001F)), act::delay(0.15F)})));
+    fullMark_.runAction(
+        act::repeatForever(act::sequence({act::eased(ease::sineIn, act::fadeIn(0.001F)), act::delay(0.15F),
+                                          act::eased(ease::sineOut, act::fadeOut(0.001F)), act::delay(0.15F)})));
 }
 
 void SpecialGauge::useGage() {
