@@ -23,6 +23,7 @@
 #include "online/MatchProfileMessage.h"
 #include "online/contest/ContestNoticePopup.h"
 #include "shop/ShopItem.h"
+#include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Layout.h"
 
 using namespace engine;
@@ -37,9 +38,8 @@ constexpr int kMenuZ = 10;
 constexpr int kUnderTopbarZ = 28;
 constexpr int kTopbarZ = 30;
 constexpr int kWindowZ = 100;
-
-constexpr int kCrossTab = 1;
-constexpr int kPackageTab = 4;
+constexpr int kOfferZ = 200;
+constexpr int kLimitedPackageZ = 1000;
 
 /// Lets the pressed button spring back before the screen changes.
 constexpr float kPressSeconds = 0.06F;
@@ -223,8 +223,8 @@ void MainScene::menuItemAction(LobbyButton button) {
         case LobbyButton::Settings: return mainTouchEnable(true);
         case LobbyButton::Friends: return mainTouchEnable(true);
         case LobbyButton::Shop: return switchTo(SCENE_SHOP);
-        case LobbyButton::Packages: return openShop(kPackageTab);
-        case LobbyButton::FirstPurchase: return openShop(kCrossTab);
+        case LobbyButton::Packages: return openShop(ShopTab::Package);
+        case LobbyButton::FirstPurchase: return openShop(ShopTab::Cross);
         case LobbyButton::Event: return openLimitedPackage();
         case LobbyButton::Equipment:
         case LobbyButton::Fighter: return switchTo(SCENE_ZOMBIE_SETTING);
@@ -245,6 +245,7 @@ void MainScene::onBackKey() {
         if (auto* window = childByTag<SlideInWindow>(tag)) return window->goToBackPage();
     }
     if (auto* profile = childByTag<PlayerProfilePopup>(LAYER_PLAYER_PROFILE)) return profile->close();
+    if (ShopPopup::handleBackKey(*this) || ShopPopup::handleBackKey(*topbar_)) return;
     showQuit();
 }
 
@@ -262,16 +263,23 @@ void MainScene::openMissionLayer(int tab) {
     addChild(makeRef<MissionViewLayer>(this, tab), kUnderTopbarZ, LAYER_MISSION)->showAni();
 }
 
-void MainScene::openShop(int /*tab*/) {
-    mainTouchEnable(true);
+void MainScene::openShop(ShopTab tab) {
+    addChild(ShopPopup::create(topbar_.get(), tab), kUnderTopbarZ, LAYER_SHOP)->showAni();
 }
 
-void MainScene::popupGuildPackage(PackageOffer /*offer*/) {
-    mainTouchEnable(true);
+void MainScene::popupGuildPackage(PackageOffer offer) {
+    addChild(ShopPopup::create(topbar_.get(), ShopTab::Package, offer), kOfferZ, LAYER_SHOP);
 }
 
 void MainScene::openLimitedPackage() {
-    mainTouchEnable(true);
+    setControlsEnabled(false);
+    auto* popup = addChild(LimitedCharacterPackagePopup::create(), kLimitedPackageZ);
+    popup->setLimitedCharacterPackagePopupDelegateDelegate(this);
+    popup->showAni();
+}
+
+void MainScene::onClickLimitedCharacterPackagePopupBackButton(int) {
+    doMsgReceived(TouchStatus::Uncovered);
 }
 
 void MainScene::showProfile(const ApiReply& reply) {

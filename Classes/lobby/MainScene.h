@@ -13,6 +13,8 @@
 #include "lobby/main/LobbyTutorials.h"
 #include "online/contest/ContestResultPopup.h"
 #include "online/profile/PlayerProfilePopup.h"
+#include "shop/limited/LimitedCharacterPackagePopup.h"
+#include "shop/popup/ShopTab.h"
 #include "widgets/layout/TouchStatus.h"
 #include "widgets/popup/CustomPopup.h"
 #include "widgets/reward/RewardBox.h"
@@ -43,6 +45,7 @@ class MainScene : public engine::Layer,
                   public ITopbarOwner,
                   public CustomPopupDelegate,
                   public PlayerProfilePopupDelegate,
+                  public LimitedCharacterPackagePopupDelegate,
                   public ContestResultPopupDelegate,
                   public RewardBox::OnRewardBoxOpenCompleteListener {
 public:
@@ -69,7 +72,7 @@ public:
 
     /// Tab 0 is the first with a reward waiting; 1 to 3 are the daily, ongoing and event missions.
     void openMissionLayer(int tab);
-    void openShop(int tab);
+    void openShop(ShopTab tab);
     void popupGuildPackage(PackageOffer offer);
     void openLimitedPackage();
     void openContestNoticePopup();
@@ -90,6 +93,7 @@ public:
     void onRewardBoxOpenComplete() override;
     void onClickPlayerProfilePopupBackButton(int index) override;
     void onClickContestResultPopupBackButton(int index) override;
+    void onClickLimitedCharacterPackagePopupBackButton(int) override;
     void onClickConfirmButton(CustomPopup* popup, int index) override;
     void onClickPositiveButton(CustomPopup* popup, int index) override;
 

@@ -10,6 +10,7 @@
 #include "lobby/story/IntroMovie.h"
 #include "lobby/story/StageListScene.h"
 #include "online/versus/BattleWaitingRoomScene.h"
+#include "shop/character/ShopScene.h"
 
 /// A screen is one line here, with its include.
 SceneFactories gameScreens() {
@@ -17,6 +18,7 @@ SceneFactories gameScreens() {
     factories.screens[SCENE_MAIN] = MainScene::scene;
     factories.screens[SCENE_LOGIN] = LoginScene::scene;
     factories.screens[SCENE_NICKNAME_SETTING] = NickNameSettingScene::scene;
+    factories.screens[SCENE_SHOP] = ShopScene::scene;
     factories.screens[SCENE_INTRO_MOVIE] = IntroMovie::scene;
     factories.screens[SCENE_STAGE_LIST] = StageListScene::scene;
     factories.screens[SCENE_TEST] = TestScene::scene;

@@ -28,11 +28,11 @@ enum class NoticeEvent {
 /// Whether the event leads anywhere.
 bool follow(NoticeEvent event, MainScene& lobby) {
     switch (event) {
-        case NoticeEvent::GoldShop: lobby.openShop(0); break;
+        case NoticeEvent::GoldShop: lobby.openShop(ShopTab::Gold); break;
         case NoticeEvent::CrossShop:
-        case NoticeEvent::FirstPurchase: lobby.openShop(1); break;
-        case NoticeEvent::HeartShop: lobby.openShop(2); break;
-        case NoticeEvent::PackageShop: lobby.openShop(4); break;
+        case NoticeEvent::FirstPurchase: lobby.openShop(ShopTab::Cross); break;
+        case NoticeEvent::HeartShop: lobby.openShop(ShopTab::Heart); break;
+        case NoticeEvent::PackageShop: lobby.openShop(ShopTab::Package); break;
         case NoticeEvent::CharacterShop: lobby.switchTo(SCENE_SHOP); break;
         case NoticeEvent::EventMissions: lobby.openMissionLayer(MissionViewLayer::kEventTab); break;
         case NoticeEvent::LimitedPackage: lobby.openLimitedPackage(); break;

@@ -10,6 +10,7 @@
 #include "engine/render/TextureCache.h"
 #include "online/league/League.h"
 #include "online/versus/Matchmaker.h"
+#include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Gauges.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/layout/TouchStatus.h"
@@ -118,6 +119,7 @@ void BattleWaitingRoomScene::addLeaguePanel() {
 }
 
 void BattleWaitingRoomScene::onBackKey() {
+    if (ShopPopup::handleBackKey(*this) || ShopPopup::handleBackKey(*topbarLayer_)) return;
     sound::play(sound::kDismiss);
     goToBackPage();
 }
@@ -145,6 +147,8 @@ void BattleWaitingRoomScene::OnChatEvent(const std::string& /*scriptName*/, int 
 
 void BattleWaitingRoomScene::offerPackage() {
     if (!menu_->isEnabled() || !UserInfo::getInstance().getIsBuyFirstCross()) return;
+    topbarLayer_->addChild(ShopPopup::create(topbarLayer_.get(), ShopTab::Package, PackageOffer::FirstCross), 200,
+                           ShopPopup::kTag);
 }
 
 void BattleWaitingRoomScene::setIdle(bool idle) {
@@ -228,9 +232,11 @@ void BattleWaitingRoomScene::onClickConfirmButton(CustomPopup* popup, int /*inde
     goToBackPage();
 }
 
-void BattleWaitingRoomScene::onClickPositiveButton(CustomPopup* popup, int /*index*/) {
+void BattleWaitingRoomScene::onClickPositiveButton(CustomPopup* popup, int index) {
     popup->dismiss();
     setIdle(true);
+    if (index == kNoHeartIndex)
+        addChild(ShopPopup::create(topbarLayer_.get(), ShopTab::Heart), 100, ShopPopup::kTag)->showAni();
 }
 
 void BattleWaitingRoomScene::onClickNegativeButton(CustomPopup* popup, int /*index*/) {

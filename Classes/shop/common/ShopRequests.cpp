@@ -53,15 +53,14 @@ void requestGetVipReward(IHttpRequestListener& reader, int rewardSeq) {
     sendTrade(reader, api::kShopReciveGift, {{"reward_seq", std::to_string(rewardSeq)}});
 }
 
-bool equipItem(IHttpRequestListener& reader, AvatarParts& part) {
+void equipItem(IHttpRequestListener& reader, AvatarParts& part) {
     Avatar& avatar = *UserInfo::getInstance().getAvatar();
     const AvatarParts* worn = avatar.getEquipAvatarParts(part.getType());
-    if (worn != nullptr && worn->getItemSeq() == part.getItemSeq()) return false;
+    if (worn != nullptr && worn->getItemSeq() == part.getItemSeq()) return;
     if (part.getIsGet()) avatar.equip(part.getType(), &part);
     ServerRequest::getInstance().request(&reader, api::kUserWearItem,
                                          {{"item_seq", std::to_string(part.getItemSeq())},
                                           {"item_part", std::to_string(static_cast<int>(part.getType()))}});
-    return true;
 }
 
 void applyEquipReply(const ApiReply& reply) {
