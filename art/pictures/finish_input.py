@@ -88,8 +88,8 @@ def banners():
         yield from localized(f"{FOLDER}/finish_{kind}_text.png", 360, 80,
                              lambda text: headline(x, 40, text, 48, YELLOW, max_width=width), **texts)
     yield centred(f"{FOLDER}/finish_set_text_bg.png", 360, 100, sash())
-    yield from localized("ui_game_scene/finish_text.png", 680, 180,
-                         lambda text: at(340, 90, headline(0, 0, text, 128, RED, max_width=650), -4),
+    yield from localized("ui_game_scene/finish_text.png", 680, 230,
+                         lambda text: at(340, 110, headline(0, 0, text, 128, RED, max_width=650), -4),
                          en="FINISHED!", ko="끝장났다!", cn="終結！")
 
 
