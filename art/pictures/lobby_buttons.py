@@ -47,9 +47,9 @@ def arcade_grave(pressed, text):
 
 
 def versus_grave(pressed, text):
-    rivals = (at(-56, -6, figure.portrait("default", 122, jaw=1, eyes="furious"), 8)
-              + at(56, -14, figure.portrait("gang", 138, jaw=1, eyes="furious"), -8, flip=True))
-    clash = at(0, 56, solid(spikes(0, 0, 50, 33, 10), ORANGE, 4, 4) + headline(0, 0, "VS", 52, YELLOW), -6)
+    rivals = (at(-54, -18, figure.portrait("default", 122, jaw=1, eyes="furious"), 8)
+              + at(54, -26, figure.portrait("gang", 138, jaw=1, eyes="furious"), -8, flip=True))
+    clash = at(0, 46, solid(spikes(0, 0, 48, 34, 10), ORANGE, 4, 4) + headline(0, 0, "VS", 48, YELLOW), -6)
     return dimmed(grave(284, 340, 122, RED, rivals + clash, text, 54), pressed)
 
 
@@ -60,7 +60,7 @@ def friends_grave(pressed, text):
 
 
 def equipment_plaque(pressed, text):
-    arms = mirrored(at(34, 50, icons.sword(), 10, 1.25)) + at(0, 50, icons.shield(PURPLE), scale=1.3)
+    arms = mirrored(at(52, 48, icons.sword(), -15, 1.2)) + at(0, 48, icons.shield(PURPLE), scale=1.3)
     return at(125, 0, arms) + button(12, 80, 226, 76, YELLOW, text, pressed, size=40)
 
 

@@ -30,6 +30,7 @@ constexpr float kRewardY = 70;
 constexpr Vec2 kIconAt{76, kRewardY};
 constexpr float kPartScale = 0.6F;
 constexpr float kButtonTextWidth = 120;
+constexpr float kHalfDigit = 11;
 
 void addReward(Node& cell, const MissionContent& mission) {
     addSprite(cell, "ui_mission_scene/mission_content_reward_bg.png",
@@ -71,6 +72,8 @@ void addStatus(Node& cell, const MissionContent& mission, OnClick onReceive) {
         Node& progress = addDigits(cell, fmt::format("{}s{}", mission.getCount(), mission.getMaxCount()),
                                    {.at = middle, .tag = kProgressTag});
         progress.setScale(std::min(0.9F, kButtonTextWidth / progress.width()));
+        // A row of digits starts at the middle of the first.
+        progress.setPositionX(middle.x + kHalfDigit * progress.scaleX());
         return;
     }
     const std::string_view key =
