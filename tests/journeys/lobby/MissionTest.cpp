@@ -8,8 +8,8 @@ const Find kCollect{.text = "Collect"};
 const Find kWindow{.type = "MissionViewLayer"};
 
 const std::string kPartMission = R"({"status": 0, "mission_list": [{"mission_seq": 9001, "mission_type": 3,
-    "mission_kind_type": 99, "mission_name": "Dig up a prize", "COUNT": 1, "MAX": 1, "reward_type": 4,
-    "AMOUNT": 2, "item_seq": 40004, "expired_date": 90062}]})";
+    "mission_kind_type": 99, "mission_name": "Dig up a prize", "mission_number": 1, "mission_all_number": 1, "reward_type": 4,
+    "reward_val": 2, "item_seq": 40004, "expired_date": 90062}]})";
 
 class MissionJourney : public LobbyJourney {
 protected:
