@@ -64,7 +64,7 @@ FreeChestButton::FreeChestButton(Callback onPress) : MenuItem(nullptr, nullptr, 
                             .anchor = anchor::kTopLeft,
                             .z = kFaceZ,
                             .size = 20,
-                            .box = {200, 60},
+                            .box = {200, 0},
                             .align = HAlign::Left,
                             .verticalAlign = VAlign::Top});
 

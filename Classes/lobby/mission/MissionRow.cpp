@@ -43,7 +43,7 @@ void addReward(Node& cell, const MissionContent& mission) {
         const char grade = kGradeLetters[static_cast<std::size_t>(part->getGrade()) % kGradeLetters.size()];
         addSprite(cell, part->getFileNameIcon(), {.at = kIconAt, .tag = kIconTag, .scale = kPartScale});
         addSprite(cell, fmt::format("ui_zombieset_scene/inventory/char_rank_{}.png", grade),
-                  {.at = kIconAt, .tag = kGradeTag, .scale = kPartScale});
+                  {.at = kIconAt + Vec2{24, -22}, .tag = kGradeTag, .scale = 0.8F});
     }
     addDigits(cell, std::to_string(mission.getReward()),
               {.at = {134, kRewardY}, .anchor = anchor::kLeft, .tag = kAmountTag});

@@ -153,6 +153,8 @@ void MissionViewLayer::openGetItemPopup(int itemSeq, int count) {
     motion::springIn(*popup);
     popup->runAction(RewardBox::itemBoxAnimation(*wonPart_));
     if (lobby_) lobby_->topbar().setVisible(false);
+    // The popup's button lies where the window's own does.
+    menu().setVisible(false);
     busy_ = true;
 }
 
@@ -187,6 +189,7 @@ void MissionViewLayer::readEquipReply(const ApiReply& reply) {
 
 void MissionViewLayer::closeItemPopup() {
     if (lobby_) lobby_->topbar().setVisible(true);
+    menu().setVisible(true);
     if (itemPopup_) itemPopup_->removeFromParent();
     busy_ = false;
 }

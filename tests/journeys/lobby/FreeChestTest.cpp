@@ -6,7 +6,7 @@ using namespace testing;
 namespace {
 
 const Find kChest{.type = "FreeChestButton"};
-const Find kReady{.text = "Tap to open!"};
+const Find kReady{.text = "Settle rewards"};
 const Find kLegendary{.image = "free_legendary_chest"};
 
 class FreeChestJourney : public LobbyJourney {
@@ -46,7 +46,7 @@ TEST_F(FreeChestJourney, TheTutorialEndsWithALegendaryChestAndTheFirstAttendance
     game.stepSeconds(1);
     game.snapshot("lobby_legendary_chest");
     EXPECT_TRUE(game.sees(kLegendary));
-    EXPECT_TRUE(game.sees({.text = "Vanishes in 47 h"}));
+    EXPECT_TRUE(game.sees({.text = "after 47 hours"}));
     game.waitFor({.text = "Daily bonus"});
 
     game.restart();
@@ -80,7 +80,7 @@ TEST_F(FreeChestJourney, TheLegendaryChestOpensWhenItsTimeHasComeAndAPlainOneFol
 TEST_F(FreeChestJourney, ALegendaryChestThatExpiresLeavesAPlainOneThatLooksReady) {
     earnLegendaryChest();
     game.away(47.5 * kHour);
-    game.waitFor({.text = "Vanishes in 1 h"});
+    game.waitFor({.text = "after 1 hours"});
 
     game.away(kHour);
     game.stepSeconds(1.1);

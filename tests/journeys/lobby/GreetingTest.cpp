@@ -15,8 +15,11 @@ namespace {
 const Find kBoard{.type = "CheckAttendanceLayer"};
 const Find kNotices{.type = "NoticePopup"};
 
-Find poster(int seq) {
-    return {.image = fmt::format("notice_img_{}.jpg", seq)};
+/// The server numbers its English posters 10, 20 and so on.
+constexpr std::size_t kPosterStep = 10;
+
+Find poster(std::size_t nth) {
+    return {.image = fmt::format("notice_img_{}.jpg", nth * kPosterStep)};
 }
 
 class GreetingJourney : public LobbyJourney {
@@ -34,7 +37,7 @@ protected:
     void openNotices(std::initializer_list<int> eventTypes) {
         SystemData::Notices notices;
         for (const int type : eventTypes) {
-            const auto row = fmt::format(R"({{"board_seq": {}, "event_type": {}}})", notices.size() + 1, type);
+            const auto row = fmt::format(R"({{"board_seq": {}, "event_type": {}}})", (notices.size() + 1) * kPosterStep, type);
             notices.push_back(makeRef<Notice>(*Json::parse(row)));
         }
         SystemData::getInstance().setNotices(notices);
@@ -133,7 +136,7 @@ TEST_F(GreetingJourney, APosterThatIsNotOnTheDiskIsFetched) {
     arriveAtNotices();
     game.waitFor(poster(1));
     game.step(5);
-    ASSERT_TRUE(std::filesystem::remove(Files::get().writableFolder() / "notice_img_2.jpg"));
+    ASSERT_TRUE(std::filesystem::remove(Files::get().writableFolder() / poster(2).image));
 
     press(kClose);
 

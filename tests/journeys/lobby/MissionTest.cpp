@@ -66,7 +66,7 @@ TEST_F(MissionJourney, AChestFinishesTheDailyMissionWhichThenStaysDone) {
 
 TEST_F(MissionJourney, APartIsShownWhenWonAndTheBackKeyBringsTheTopBarBack) {
     openPartMission();
-    game.waitFor({.text = "1d 01:01:00"});
+    game.waitFor({.text = "1Day 01:01:00"});
     game.snapshot("lobby_event_missions");
     spoil(api::kUserReciveMissionReward, R"({"status": 0, "reward": {"item_seq": 40004, "add_count": 2}})");
 
@@ -82,6 +82,18 @@ TEST_F(MissionJourney, APartIsShownWhenWonAndTheBackKeyBringsTheTopBarBack) {
     game.back();
     EXPECT_TRUE(lobby().topbar().isVisible());
     EXPECT_TRUE(lobbyAnswers());
+}
+
+TEST_F(MissionJourney, ConfirmingAWonPartReturnsToTheList) {
+    openPartMission();
+    spoil(api::kUserReciveMissionReward, R"({"status": 0, "reward": {"item_seq": 40004, "add_count": 2}})");
+    press(kCollect);
+
+    press(kConfirm);
+
+    EXPECT_TRUE(game.sees({.text = "Done"}));
+    press(kClose);
+    EXPECT_FALSE(game.sees(kWindow));
 }
 
 TEST_F(MissionJourney, AFailedRewardCanBeAskedForAgain) {
@@ -103,7 +115,7 @@ TEST_F(MissionJourney, WithoutAListTheWindowStillCloses) {
     signIn(game);
     spoil(api::kUserSelectMission, R"({"status": 1})");
     press(kMissionButton);
-    press({.text = "Event\nmission"});
+    press({.text = "Event Mission"});
     EXPECT_FALSE(game.sees(kNetworkError));
     press(kClose);
     EXPECT_FALSE(game.sees(kWindow));
