@@ -39,10 +39,8 @@ void addReward(Node& cell, const MissionContent& mission) {
     if (mission.getRewardType() != RewardType::Part) {
         addSprite(cell, rewardIcon(mission.getRewardType()), {.at = kIconAt, .tag = kIconTag});
     } else if (const AvatarParts* part = UserInfo::getInstance().findPart(mission.getItemSeq())) {
-        constexpr std::string_view kGradeLetters = "cbas";
-        const char grade = kGradeLetters[static_cast<std::size_t>(part->getGrade()) % kGradeLetters.size()];
         addSprite(cell, part->getFileNameIcon(), {.at = kIconAt, .tag = kIconTag, .scale = kPartScale});
-        addSprite(cell, fmt::format("ui_zombieset_scene/inventory/char_rank_{}.png", grade),
+        addSprite(cell, AvatarParts::getRankImagePath(part->getGrade()),
                   {.at = kIconAt + Vec2{24, -22}, .tag = kGradeTag, .scale = 0.8F});
     }
     addDigits(cell, std::to_string(mission.getReward()),

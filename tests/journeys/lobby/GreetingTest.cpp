@@ -37,7 +37,8 @@ protected:
     void openNotices(std::initializer_list<int> eventTypes) {
         SystemData::Notices notices;
         for (const int type : eventTypes) {
-            const auto row = fmt::format(R"({{"board_seq": {}, "event_type": {}}})", (notices.size() + 1) * kPosterStep, type);
+            const auto row =
+                fmt::format(R"({{"board_seq": {}, "event_type": {}}})", (notices.size() + 1) * kPosterStep, type);
             notices.push_back(makeRef<Notice>(*Json::parse(row)));
         }
         SystemData::getInstance().setNotices(notices);
