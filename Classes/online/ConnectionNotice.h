@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 /// What LoadBalancingListener tells its receivers about the connection.
@@ -10,6 +11,7 @@ inline constexpr std::string_view kConnectFail = "connectfail";
 inline constexpr std::string_view kDisconnect = "disconnect";
 inline constexpr std::string_view kCreateRoom = "createroom";
 inline constexpr std::string_view kCreateRoomFail = "createroomfail";
+inline constexpr std::string_view kJoinFail = "joinfail";
 /// The other player left.
 inline constexpr std::string_view kLeaveRoom = "leaveRoom";
 /// Followed by ":" and the fight number.
@@ -21,5 +23,8 @@ inline constexpr std::string_view kProfile = "info";
 constexpr std::string_view verbOf(std::string_view text) {
     return text.substr(0, text.find(':'));
 }
+
+/// The number of a kRoomSeq notice; nothing when it has none.
+std::optional<int> fightNumberOf(std::string_view text);
 
 }  // namespace ConnectionNotice

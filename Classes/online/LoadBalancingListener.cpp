@@ -91,6 +91,17 @@ void LoadBalancingListener::outRoom() {
     currentUser_ = 0;
 }
 
+void LoadBalancingListener::joinFriendRoom() {
+    const UserInfo& player = UserInfo::getInstance();
+    isFriendFight_ = true;
+    connect(MatchProfileMessage::ofLocalPlayer(), player.getUserSeq(), player.getUserGameInfo().roomname);
+}
+
+void LoadBalancingListener::leaveFriendRoom() {
+    outRoom();
+    isFriendFight_ = false;
+}
+
 bool LoadBalancingListener::isInFullRoom() const {
     return client_->currentRoom().playerCount() == kPlayersInMatch;
 }

@@ -54,6 +54,10 @@ public:
     void checkRoom(int count);
     /// Closes and leaves the room, and disconnects.
     void outRoom();
+    /// Enters the room that the game record names, in friend mode, as the local player.
+    void joinFriendRoom();
+    /// Ends a challenge that will have no result screen: leaves the room and turns friend mode off.
+    void leaveFriendRoom();
     bool isInFullRoom() const;
     void sendRoomReq(const std::string& fightSeq);
 

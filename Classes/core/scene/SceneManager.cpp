@@ -86,12 +86,16 @@ void SceneManager::changeBeginScene(Node* layer, SceneId from) {
 
 void SceneManager::changeOldScene() {
     Director::get().popScene();
+    if (interrupted_.empty()) return;
+    record(interrupted_.back().first, interrupted_.back().second);
+    interrupted_.pop_back();
 }
 
 void SceneManager::changeFirstScene() {
     popAndPush(IntroScene::scene());
     lobbyOnStack_ = false;
     isLogout_ = true;
+    interrupted_.clear();
 }
 
 void SceneManager::changeGameScene(Node* layer, SceneId from, GameMode mode, int number, int stage, int tutorial) {
@@ -109,6 +113,7 @@ void SceneManager::changeGameScene(SceneId from, GameMode mode, int number, cons
 
 void SceneManager::changeGameScene(GameMode mode, int number, const std::string& roomText) {
     GameAnalytics::currentScreen("BATTLE (FRIEND)");
+    interrupted_.emplace_back(beginScene_, currentScene_);
     Director::get().pushScene(buildBattle({.mode = mode, .number = number, .fightText = roomText}));
 }
 

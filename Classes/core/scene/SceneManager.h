@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/scene/SceneFactories.h"
 #include "engine/base/Singleton.h"
@@ -16,7 +18,7 @@ public:
     void changeScene(engine::Node* layer, SceneId from, SceneId to);
     /// Back to the screen from which this one was opened.
     void changeBeginScene(engine::Node* layer, SceneId from);
-    /// Pops the running scene.
+    /// Pops the running scene. After a friend battle, the ids are again those of the screen that it interrupted.
     void changeOldScene();
     /// Boots again, after a logout.
     void changeFirstScene();
@@ -59,6 +61,8 @@ private:
     engine::Weak<engine::Node> layer_;
     SceneId beginScene_ = SCENE_NONE;
     SceneId currentScene_ = SCENE_NONE;
+    /// The begin and current scene from before each friend battle whose result has not been left yet.
+    std::vector<std::pair<SceneId, SceneId>> interrupted_;
     int moveTag_ = 0;
     bool lobbyOnStack_ = false;
     bool isLogout_ = false;

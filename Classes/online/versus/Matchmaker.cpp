@@ -4,7 +4,6 @@
 #include "core/net/ServerRequest.h"
 #include "core/player/UserInfo.h"
 #include "core/tables/SystemData.h"
-#include "core/text/StringUtils.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "online/ConnectionNotice.h"
@@ -60,7 +59,9 @@ void Matchmaker::cancel() {
 void Matchmaker::receiveMsg(const std::string& text) {
     using namespace ConnectionNotice;
     const std::string_view verb = verbOf(text);
-    if (verb == kDisconnect || verb == kLeaveRoom) {
+    if (photon().getIsFriendFight()) {
+        yieldToChallenge(verb);
+    } else if (verb == kDisconnect || verb == kLeaveRoom) {
         // Once a heart is at stake, the reply or the battle deals with an opponent who has gone.
         if (state_ == State::Searching) stop();
     } else if (state_ != State::Searching) {
@@ -80,6 +81,14 @@ void Matchmaker::receiveMsg(const std::string& text) {
     } else if (verb == kRoomSeq) {
         fightNumberReceived(text);
     }
+}
+
+void Matchmaker::yieldToChallenge(std::string_view verb) {
+    if (verb == ConnectionNotice::kLeaveRoom) photon().outRoom();
+    if (state_ != State::Searching) return;
+    state_ = State::Idle;
+    stopTimers();
+    events_.stopped();
 }
 
 void Matchmaker::connect() const {
@@ -117,16 +126,15 @@ void Matchmaker::opponentFound(const std::string& profile) {
 }
 
 void Matchmaker::fightNumberReceived(const std::string& text) {
-    const std::vector<std::string> fields = StringUtils::tokenize(text, ":");
-    const int fightSeq = fields.size() > 1 ? StringUtils::toInt(fields[1]) : 0;
-    if (fightSeq <= 0 || photon().getClient().isMasterClient() || UserInfo::getEnemyInstance().getAvatar() == nullptr) {
+    const std::optional<int> fightSeq = ConnectionNotice::fightNumberOf(text);
+    if (!fightSeq || photon().getClient().isMasterClient() || UserInfo::getEnemyInstance().getAvatar() == nullptr) {
         log("ignored a fight number that fits no match");
         return;
     }
     // The master's request has paid for both.
     if (record().heart >= kFullHearts) restartHeartTimer(kSecondsPerHeart);
     --record().heart;
-    match(GameMode::Network, std::to_string(fightSeq));
+    match(GameMode::Network, std::to_string(*fightSeq));
 }
 
 void Matchmaker::requestBattleStart(bool real) {

@@ -36,6 +36,8 @@ public:
 private:
     enum class State { Idle, Searching, Requesting, Matched };
 
+    /// An accepted challenge has taken the connection over, which ends a search.
+    void yieldToChallenge(std::string_view verb);
     void connect() const;
     void checkRoom() const;
     void checkDummy();

@@ -116,7 +116,7 @@ private:
 
     CustomPopupKind kind_;
     engine::Size frameSize_;
-    int top_;
+    float top_;
     int index_ = 0;
     engine::Weak<CustomPopupDelegate> delegate_;
     std::string title_;

@@ -1,0 +1,25 @@
+"""The friends window."""
+from fighters import figure
+from kit import (BONE, INK, PALE, YELLOW, at, box, button, button_pair, centred, clipped, faded, inked, line, panel,
+                 picture, scenery)
+
+FOLDER = "ui_friend"
+
+
+def row():
+    """A pale slab for dark lettering, with two pals peering over its lower edge."""
+    pals = at(70, 122, figure.portrait("gang", 92), -8) + at(150, 126, figure.portrait("witch", 92), 8, flip=True)
+    return (panel(0, 0, 538, 154, PALE, 20, 8, 5) + line("M22 64H516", 3, PALE.shade)
+            + clipped(box(6, 66, 526, 80, 14), faded(pals, .9) + at(214, 146, scenery.grass(PALE.shade))))
+
+
+def waste_bin():
+    return (inked("M-14 -10H14L11 19H-11Z", BONE) + line("M-5 -3V12M5 -3V12", 3, INK)
+            + inked(box(-6, -23, 12, 9, 3), BONE) + inked(box(-18, -17, 36, 8, 3), BONE))
+
+
+def assets():
+    yield picture(f"{FOLDER}/friend_list_bg.png", 538, 154, row())
+    yield centred(f"{FOLDER}/icon_delete_n.png", 56, 64, at(0, -3, waste_bin()))
+    yield centred(f"{FOLDER}/icon_delete_p.png", 56, 64, at(0, 3, waste_bin()))
+    yield from button_pair("ui_signup/btn_select", 108, 72, lambda pressed: button(0, 0, 108, 72, YELLOW, pressed=pressed))
