@@ -22,6 +22,7 @@
 #include "online/LoadBalancingListener.h"
 #include "online/MatchProfileMessage.h"
 #include "online/contest/ContestNoticePopup.h"
+#include "online/friends/FriendScene.h"
 #include "shop/ShopItem.h"
 #include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Layout.h"
@@ -149,6 +150,7 @@ void MainScene::onEnter() {
 void MainScene::runEntryChecks() {
     LobbyExchange::requestUpdateInfo();
     LobbyExchange::requestPostInfo();
+    GameApp::requestCheckFriendFight();
 
     SceneManager& scenes = SceneManager::getInstance();
     if (scenes.getMoveTag() == kMoveToMissions) {
@@ -221,7 +223,7 @@ void MainScene::menuItemAction(LobbyButton button) {
         case LobbyButton::Missions: return openMissionLayer(0);
         case LobbyButton::Mail: return addChild(makeRef<MailViewLayer>(this), kWindowZ, LAYER_MAIL)->showAni();
         case LobbyButton::Settings: return mainTouchEnable(true);
-        case LobbyButton::Friends: return mainTouchEnable(true);
+        case LobbyButton::Friends: return addChild(makeRef<FriendScene>(), kWindowZ, LAYER_FRIEND)->showAni();
         case LobbyButton::Shop: return switchTo(SCENE_SHOP);
         case LobbyButton::Packages: return openShop(ShopTab::Package);
         case LobbyButton::FirstPurchase: return openShop(ShopTab::Cross);

@@ -1,5 +1,6 @@
 #include "core/app/ForcedUpdate.h"
 
+#include "core/json/Json.h"
 #include "core/player/UserInfo.h"
 #include "core/text/LocalizedString.h"
 

@@ -61,7 +61,8 @@ void FriendInvitations::invite(const std::string& challenger, int fightApplySeq)
     player.getUserGameInfo().roomname = FriendRoomName(challenger, player.getUserIDInfo().nick_name);
     const std::string question =
         LocalizedString("TEXT_FRIEND_FIGHT_MESSAGE", "Your friend challenges you to a match! Do you accept?");
-    createPopup(LocalizedString("TEXT_FRIEND_FIGHT_REQUEST", "Challenge"), fmt::format("[{}] {}", challenger, question));
+    createPopup(LocalizedString("TEXT_FRIEND_FIGHT_REQUEST", "Challenge"),
+                fmt::format("[{}] {}", challenger, question));
 }
 
 void FriendInvitations::createPopup(std::string_view title, std::string_view message) {

@@ -20,7 +20,10 @@
 
 using namespace engine;
 
-GameApp::GameApp() : invitations_(std::make_unique<FriendInvitations>()), adReward_(std::make_unique<AdReward>()), forcedUpdate_(std::make_unique<ForcedUpdate>()) {}
+GameApp::GameApp()
+    : invitations_(std::make_unique<FriendInvitations>()),
+      adReward_(std::make_unique<AdReward>()),
+      forcedUpdate_(std::make_unique<ForcedUpdate>()) {}
 
 GameApp::~GameApp() = default;
 
@@ -35,7 +38,8 @@ bool GameApp::launchFinished() {
     NotificationCenter& center = NotificationCenter::get();
     center.addObserver(this, notification::kAndroidPush,
                        [this](const std::string& text) { invitations_->receivePush(text); });
-    center.addObserver(this, notification::kAndroidFriendFightReject, [] { FriendInvitations::receiveFriendFightReject(); });
+    center.addObserver(this, notification::kAndroidFriendFightReject,
+                       [] { FriendInvitations::receiveFriendFightReject(); });
     center.addObserver(this, notification::kAndroidAds, [this] { adReward_->receiveAdsSuccess(); });
     JavaBridge::clearFriendFightNotice();
     return true;
@@ -68,7 +72,8 @@ void GameApp::androidShowAD(int kind) {
 
 void GameApp::requestCheckAppVersion() {
     ServerRequest::getInstance().gameAppDoPost(
-        api::kUserCheckAppVersion, {{"app_type", "I"}, {"app_version", UserInfo::getInstance().getUserIDInfo().version}});
+        api::kUserCheckAppVersion,
+        {{"app_type", "I"}, {"app_version", UserInfo::getInstance().getUserIDInfo().version}});
 }
 
 void GameApp::httpRequestListener(const ApiReply& reply) {

@@ -4,12 +4,12 @@
 #include "core/app/GameAnalytics.h"
 #include "core/java/JavaBridge.h"
 #include "core/player/UserInfo.h"
-#include "core/scene/SceneManager.h"
 #include "engine/base/Clock.h"
 #include "lobby/MainScene.h"
 #include "lobby/attendance/Attendance.h"
 #include "lobby/main/FreeChestButton.h"
 #include "online/LoadBalancingListener.h"
+#include "online/friends/FriendFight.h"
 #include "widgets/layout/UiSound.h"
 
 using namespace engine;
@@ -133,9 +133,9 @@ void LobbyExchange::readProfile(const ApiReply& reply) {
 }
 
 void LobbyExchange::startFriendBattle(const Json& reply) {
-    const std::string fightSeq = std::to_string(reply["target_info"].getInt("fight_seq"));
+    const int fightSeq = reply["target_info"].getInt("fight_seq");
     LoadBalancingListener& connection = LoadBalancingListener::getInstance();
-    connection.sendRoomReq(fightSeq);
+    connection.sendRoomReq(std::to_string(fightSeq));
     connection.setIsFriendFight(true);
-    SceneManager::getInstance().changeGameScene(GameMode::Network, 1, fightSeq);
+    FriendFight::openBattle(fightSeq);
 }

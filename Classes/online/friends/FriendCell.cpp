@@ -40,13 +40,21 @@ void FriendCell::fill(Node& cell, const FriendDataContent& row, const std::funct
     const bool isFriend = row.getFriendState() == FriendState::Friend;
     addSprite(cell, "ui_friend/friend_list_bg.png", {.at = {0, 16}, .anchor = anchor::kBottomLeft});
     addLabel(cell, row.getName(),
-             {.at = {25, 130}, .anchor = anchor::kLeft, .tag = kNameTag, .size = 30, .color = kTextColor,
+             {.at = {25, 130},
+              .anchor = anchor::kLeft,
+              .tag = kNameTag,
+              .size = 30,
+              .color = kTextColor,
               .fitWidth = isFriend ? 185.0F : 485.0F});
 
     switch (row.getFriendState()) {
         case FriendState::Friend: {
             addLabel(cell, recordOf(row),
-                     {.at = {510, 130}, .anchor = anchor::kRight, .tag = kRecordTag, .size = 28, .color = kTextColor,
+                     {.at = {510, 130},
+                      .anchor = anchor::kRight,
+                      .tag = kRecordTag,
+                      .size = 28,
+                      .color = kTextColor,
                       .fitWidth = 285});
             Node& menu = addScrollMenu(cell, {.tag = kFriendMenuTag});
             add(menu, Button::Challenge, "ui_common/common_ui_btn_confirm", 320,

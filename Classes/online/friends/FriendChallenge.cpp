@@ -25,7 +25,8 @@ LoadBalancingListener& photon() {
 void declineAtServer(int fightApplySeq) {
     if (fightApplySeq == 0) return;
     ServerRequest::getInstance().doPost(
-        api::kGameAcceptDecline, withLoginToken({{"fight_apply_seq", std::to_string(fightApplySeq)}, {"accept_yn", "2"}}));
+        api::kGameAcceptDecline,
+        withLoginToken({{"fight_apply_seq", std::to_string(fightApplySeq)}, {"accept_yn", "2"}}));
 }
 
 }  // namespace
@@ -45,7 +46,8 @@ void FriendChallenge::challenge(const FriendDataContent& opponent) {
         }
     };
     ServerRequest::getInstance().doPost(&UserInfo::getInstance(), api::kGameApplyFriend,
-                                        withLoginToken({{"target_seq", std::to_string(opponent.getUserSeq())}}), answered);
+                                        withLoginToken({{"target_seq", std::to_string(opponent.getUserSeq())}}),
+                                        answered);
 }
 
 void FriendChallenge::challengeAnswered(const ApiReply& reply, const std::string& roomName) {

@@ -45,7 +45,11 @@ FriendScene::FriendScene()
     addTab(Tab::List, LocalizedString("TEXT_TAB_FRIEND_LIST", "List"));
     addTab(Tab::Requests, LocalizedString("TEXT_TAB_FRIEND_REQUEST", "Request"));
     addTab(Tab::Search, LocalizedString("TEXT_TAB_FRIEND_SEARCH", "Friends"));
-    Node& close = addWindowCloseButton([this] { if (!touchLock_) goToBackPage(); }, {.tag = kCloseTag});
+    Node& close = addWindowCloseButton(
+        [this] {
+            if (!touchLock_) goToBackPage();
+        },
+        {.tag = kCloseTag});
     close.setPosition({360, 132 - close.height() / 2});
 
     const auto fill = [this](TableCell& cell, int index) {
@@ -58,9 +62,9 @@ FriendScene::FriendScene()
                              .fill = fill};
     table_ = &addNode(panel(), makeRef<TableView>(kListView, source), {.at = {90, 205}, .z = 2});
 
-    challenge_ = addChild(makeRef<FriendChallenge>(FriendChallenge::Events{
-        .lock = [this](bool locked) { menuItemTouch(locked); },
-        .networkFailed = [this] { CustomPopup::showNetworkError(this); }}));
+    challenge_ = addChild(makeRef<FriendChallenge>(
+        FriendChallenge::Events{.lock = [this](bool locked) { menuItemTouch(locked); },
+                                .networkFailed = [this] { CustomPopup::showNetworkError(this); }}));
     TouchStatusNotification::observe(this, TouchStatusNotification::kFriend,
                                      [this](TouchStatus status) { doMsgReceived(status); });
     ServerRequest::getInstance().doPost(this, api::kUserSelectFriendList, withLoginToken(),
@@ -70,9 +74,11 @@ FriendScene::FriendScene()
 void FriendScene::addTab(Tab tab, const std::string& caption) {
     constexpr std::string_view kClosedTab = "ui_common/common_ui_tab_close.png";
     const int number = static_cast<int>(tab);
-    const auto item = makeRef<MenuItem>(tabFace(kClosedTab), tabFace(kClosedTab), [this, tab](MenuItem&) { tabPressed(tab); });
+    const auto item =
+        makeRef<MenuItem>(tabFace(kClosedTab), tabFace(kClosedTab), [this, tab](MenuItem&) { tabPressed(tab); });
     item->setDisabledImage(tabFace("ui_common/common_ui_tab_open.png"));
-    addNode(menu(), item, {.at = {51 + kTabSize.width * number, 1200.7F}, .anchor = anchor::kTopLeft, .tag = number + 1});
+    addNode(menu(), item,
+            {.at = {51 + kTabSize.width * number, 1200.7F}, .anchor = anchor::kTopLeft, .tag = number + 1});
     tabs_.at(number) = {item.get(), &addCaption(*item, caption, {.size = 34})};
 }
 
@@ -172,7 +178,8 @@ void FriendScene::search(const std::string& text) {
     sound::play(sound::kAccept);
     if (text.empty()) {
         touchLock_ = true;
-        CustomPopup::showNotice(LocalizedString("TEXT_FRIEND_NAME_ERROR", "Please insert name."), this, kEmptySearchIndex);
+        CustomPopup::showNotice(LocalizedString("TEXT_FRIEND_NAME_ERROR", "Please insert name."), this,
+                                kEmptySearchIndex);
         return;
     }
     showRows({});
@@ -229,8 +236,8 @@ void FriendScene::requestAbout(const Row& row, const Endpoint& endpoint, std::fu
         if (reply.ok()) return done();
         CustomPopup::showNetworkError(this);
     };
-    ServerRequest::getInstance().doPost(this, endpoint, withLoginToken({{"friend_seq", std::to_string(row->getUserSeq())}}),
-                                        answered);
+    ServerRequest::getInstance().doPost(this, endpoint,
+                                        withLoginToken({{"friend_seq", std::to_string(row->getUserSeq())}}), answered);
 }
 
 void FriendScene::removeFriend(const Row& row) {

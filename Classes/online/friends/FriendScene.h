@@ -22,8 +22,6 @@ class TableView;
 /// While it is open it takes the lobby's place as the relay's receiver. The lobby hands it the back key.
 class FriendScene : public SlideInWindow, public CustomPopupDelegate {
 public:
-    static constexpr int kTag = 4444;
-
     FriendScene();
 
     void onEnter() override;

@@ -34,7 +34,8 @@ void PushNotification::show() {
         PopupFrame::addNoAndYes(frame, {negativeCaption_, [this] { onClickNegative(); }},
                                 {positiveCaption_, [this] { onClickPositive(); }}, kTextSize);
     } else {
-        PopupFrame::addConfirm(frame, [this] { onClickConfirm(); }, kTextSize);
+        PopupFrame::addConfirm(
+            frame, [this] { onClickConfirm(); }, kTextSize);
     }
     container.runAction(motion::slideHome());
     if (Scene* host = Director::get().runningScene()) {

@@ -35,9 +35,7 @@ void CustomPopupDelegate::onClickBackButton(CustomPopup* popup, int /*index*/) {
 }
 
 CustomPopup::CustomPopup(CustomPopupKind kind, int width, int height, int top)
-    : kind_(kind),
-      frameSize_(PopupFrame::sizeOrDefault(width, height)),
-      top_(PopupFrame::topOrDefault(top)) {}
+    : kind_(kind), frameSize_(PopupFrame::sizeOrDefault(width, height)), top_(PopupFrame::topOrDefault(top)) {}
 
 Ref<CustomPopup> CustomPopup::create(CustomPopupKind kind, int width, int height, int top) {
     return makeRef<CustomPopup>(kind, width, height, top);
@@ -77,7 +75,8 @@ void CustomPopup::show() {
 
 void CustomPopup::addBoxButtons(Node& frame) {
     if (kind_ == CustomPopupKind::Confirm) {
-        PopupFrame::addConfirm(frame, [this] { onClickConfirm(); }, kCaptionSize);
+        PopupFrame::addConfirm(
+            frame, [this] { onClickConfirm(); }, kCaptionSize);
     } else if (kind_ == CustomPopupKind::TwoButtons) {
         PopupFrame::addNoAndYes(frame, {negativeCaption_, [this] { onClickNegative(); }},
                                 {positiveCaption_, [this] { onClickPositive(); }}, kCaptionSize);

@@ -68,7 +68,8 @@ void addMessage(Node& frame, std::string_view message, float size) {
     const Vec2 at = frame.contentSize().center();
     const float height = std::max(frame.height() - 360, 90.0F);
     addNineSlice(frame, "custompopup_img/message_plate.png", {}, {frame.width() - 70, height}, {.at = at});
-    addLabel(frame, message, {.at = at, .size = size, .color = kMessageColor, .box = {frame.width() - 100, height - 24}});
+    addLabel(frame, message,
+             {.at = at, .size = size, .color = kMessageColor, .box = {frame.width() - 100, height - 24}});
 }
 
 void addNoAndYes(Node& frame, Answer no, Answer yes, float captionSize) {
