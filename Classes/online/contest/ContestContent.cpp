@@ -1,7 +1,7 @@
 #include "online/contest/ContestContent.h"
 
 #include "core/player/UserInfo.h"
-#include "online/league/RankingContent.h"
+#include "online/league/RankingParts.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/popup/CustomPopup.h"
 
@@ -46,7 +46,7 @@ void addPrizeDigits(Node& parent, const Contest& contest, Vec2 first, float pitc
 }
 
 void makeContestRankingContent(Node& cell, const ContestRankInfo& row) {
-    Node* content = RankingContent::makeCommonRankContent(cell, row.user_seq, row.name, row.itemSeqs[0], row.rank, 0);
+    Node* content = RankingParts::makeCommonRankContent(cell, row.user_seq, row.name, row.itemSeqs[0], row.rank, 0);
     if (content == nullptr) return;
     addFigure(*content, 463, LocalizedString("TEXT_CONTEST_PRICE", "Prize"), prizeText(row.present));
     addFigure(*content, 613, LocalizedString("TEXT_CONTEST_WIN", "Wins"), std::to_string(row.tournament_win));

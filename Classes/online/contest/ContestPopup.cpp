@@ -3,7 +3,7 @@
 #include "core/player/UserInfo.h"
 #include "engine/ui/TableView.h"
 #include "online/contest/ContestContent.h"
-#include "online/league/RankingContent.h"
+#include "online/league/RankingParts.h"
 #include "widgets/layout/Layout.h"
 
 using namespace engine;
@@ -49,7 +49,7 @@ ContestPopup::ContestPopup(Ref<Contest> contest) : contest_(std::move(contest)) 
     addChild(ColorLayer::create({44, 50, 58}, {720, 4}))->setPositionY(714);
     addNineSlice(*this, picture("list_bg.png"), {3, 3, 2, 2}, {720, 535}, {.at = {360, 714}, .anchor = anchor::kTop});
     addSprite(*this, picture("bottom_frame.png"), {.at = {360, 181}, .anchor = anchor::kTop, .z = 1});
-    RankingContent::addFootCloseButton(*this, [this] { close(); });
+    RankingParts::addFootCloseButton(*this, [this] { close(); });
 
     nextArrow_ = &addButton(*this, pressable(picture("move_button_right")),
                             [this] { requestGetContestInfo(contest_->getAfterTournamentSeq()); },
@@ -113,10 +113,10 @@ void ContestPopup::setSummary() {
 void ContestPopup::setTabRanking() {
     const auto rows = std::make_shared<std::vector<ContestRankInfo>>(contest_->getAllRankList());
     rows->insert(rows->begin(), {contest_->getMyContestRankInfo().value_or(ContestRankInfo{}),
-                                 {.rank = RankingContent::kSeparatorRank}});
+                                 {.rank = RankingParts::kSeparatorRank}});
     const TableSource source{
         .count = [rows] { return static_cast<int>(rows->size()); },
-        .cellSize = [](int) { return RankingContent::kCellSize; },
+        .cellSize = [](int) { return RankingParts::kCellSize; },
         .fill = [rows](TableCell& cell, int index) { makeContestRankingContent(cell, (*rows)[index]); },
         .tapped =
             [this, rows](TableCell& cell) {

@@ -4,7 +4,7 @@
 #include "core/player/UserInfo.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "online/contest/ContestContent.h"
-#include "online/league/RankingContent.h"
+#include "online/league/RankingParts.h"
 #include "widgets/layout/Layout.h"
 
 using namespace engine;
@@ -53,7 +53,7 @@ ContestResultPopup::ContestResultPopup(Ref<Contest> contest) : contest_(std::mov
                .captionSize = 36});
     addSprite(*this, "ui_contest_popup/contest_popup_bottom_frame.png",
               {.at = {360, 190}, .anchor = anchor::kTop, .z = 4});
-    RankingContent::addFootCloseButton(*this, [this] { close(); });
+    RankingParts::addFootCloseButton(*this, [this] { close(); });
 }
 
 void ContestResultPopup::close() {

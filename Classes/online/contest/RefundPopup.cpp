@@ -4,7 +4,7 @@
 #include "core/player/UserInfo.h"
 #include "core/tables/SystemData.h"
 #include "online/contest/ContestContent.h"
-#include "online/league/RankingContent.h"
+#include "online/league/RankingParts.h"
 #include "widgets/layout/Layout.h"
 
 using namespace engine;
@@ -30,7 +30,7 @@ float letterSizeFor(std::string_view address) {
 }  // namespace
 
 RefundPopup::RefundPopup() {
-    RankingContent::addScreenFrame(*this, 190, [this] { close(); });
+    RankingParts::addScreenFrame(*this, 190, [this] { close(); });
     Sprite& plate =
         addSprite(*this, picture("player_popup_title_bg"), {.at = {360, 1230}, .anchor = anchor::kTop, .z = 3});
     addLabel(plate, title(), {.at = {plate.width() / 2, 54}, .size = 34, .fitWidth = 340});

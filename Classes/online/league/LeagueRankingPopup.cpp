@@ -3,7 +3,7 @@
 #include "core/player/UserInfo.h"
 #include "core/tables/SystemData.h"
 #include "engine/ui/TableView.h"
-#include "online/league/RankingContent.h"
+#include "online/league/RankingParts.h"
 #include "widgets/layout/Layout.h"
 
 using namespace engine;
@@ -30,7 +30,7 @@ LeagueRankInfo unrankedRowOf(const UserInfo& player) {
 
 LeagueRankingPopup::LeagueRankingPopup()
     : ownRow_(UserInfo::getInstance().getMyLeagueRank().value_or(unrankedRowOf(UserInfo::getInstance()))) {
-    RankingContent::addScreenFrame(*this, 188, [this] { close(); });
+    RankingParts::addScreenFrame(*this, 188, [this] { close(); });
     addSprite(*this, "ui_contest_popup/ranking_popup_title.png", {.at = {360, 1248}, .anchor = anchor::kTop, .z = 3});
     addChild(ColorLayer::create({13, 15, 22}, {720, 136}))->setPositionY(1004);
     addChild(ColorLayer::create({44, 50, 58}, {720, 4}))->setPositionY(1000);
@@ -44,8 +44,8 @@ LeagueRankingPopup::LeagueRankingPopup()
 
     const TableSource source{
         .count = [this] { return static_cast<int>(rows_.size()); },
-        .cellSize = [](int) { return RankingContent::kCellSize; },
-        .fill = [this](TableCell& cell, int index) { RankingContent::makeLeagueRankingContent(cell, rows_[index]); },
+        .cellSize = [](int) { return RankingParts::kCellSize; },
+        .fill = [this](TableCell& cell, int index) { RankingParts::makeLeagueRankingContent(cell, rows_[index]); },
         .tapped =
             [this](TableCell& cell) {
                 const LeagueRankInfo& row = rows_[cell.index()];
@@ -79,7 +79,7 @@ void LeagueRankingPopup::changeTab(Tab tab) {
     LeagueRankInfo own = ownRow_;
     own.rank = all ? own.allRank : own.friendRank;
     if (!all) own.rank_change = 0;
-    rows_ = {own, {.rank = RankingContent::kSeparatorRank}};
+    rows_ = {own, {.rank = RankingParts::kSeparatorRank}};
     const auto& others = all ? SystemData::getInstance().getAllRanks() : UserInfo::getInstance().getFriendRanks();
     // A lone friend row is the player's own.
     if (all || others.size() >= 2) rows_.insert(rows_.end(), others.begin(), others.end());

@@ -6,7 +6,7 @@
 #include "core/tables/SystemData.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ScrollView.h"
-#include "online/league/RankingContent.h"
+#include "online/league/RankingParts.h"
 #include "widgets/layout/Layout.h"
 
 using namespace engine;
@@ -33,7 +33,7 @@ Node& addColorBand(Node& body, Color color, float top, float height, int z) {
 }
 
 Node& addBox(Node& band, Vec2 topLeft, float height) {
-    return addNineSlice(band, RankingContent::kRowPicture, RankingContent::kRowMiddle, {346, height},
+    return addNineSlice(band, RankingParts::kRowPicture, RankingParts::kRowMiddle, {346, height},
                         {.at = topLeft, .anchor = anchor::kTopLeft, .z = 1});
 }
 
@@ -47,7 +47,7 @@ void addValueLine(Node& box, float y, float valueRight, std::string_view value, 
 }  // namespace
 
 PlayerProfilePopup::PlayerProfilePopup(Player user, int rank, int rankChange) : viewedUser_(std::move(user)) {
-    RankingContent::addScreenFrame(*this, 180, [this] { close(); });
+    RankingParts::addScreenFrame(*this, 180, [this] { close(); });
     Sprite& title = addSprite(*this, picture("title_bg.png"), {.at = {360, 1214}, .anchor = anchor::kTop, .z = 3});
     addLabel(title, LocalizedString("TEXT_PLAYER_PROFILE_TITLE", "PLAYER PROFILE"),
              {.at = {title.width() / 2, 54}, .z = 4, .size = 34, .fitWidth = 340});
@@ -98,9 +98,9 @@ float PlayerProfilePopup::addCharacterBand(Node& body, float top, int rank, int 
     addLabel(band, viewedUser_->getUserIDInfo().nick_name,
              {.at = {16, kNameY}, .anchor = anchor::kLeft, .z = 2, .size = 58, .fitWidth = 346})
         .setShadow({2, -3});
-    Node& rankBox = RankingContent::addRankBox(band, {16, kNameY - 52}, rank);
+    Node& rankBox = RankingParts::addRankBox(band, {16, kNameY - 52}, rank);
     rankBox.setVisible(rank != 0);
-    RankingContent::addChangeBox(band, {rankBox.width() + 32, kNameY - 52}, rankChange);
+    RankingParts::addChangeBox(band, {rankBox.width() + 32, kNameY - 52}, rankChange);
     addLeagueBox(band, {16, kNameY - 82});
     addStatsBox(band, {16, kNameY - 210});
 
@@ -115,8 +115,8 @@ void PlayerProfilePopup::addLeagueBox(Node& band, Vec2 topLeft) const {
     Node& box = addBox(band, topLeft, 107);
     const float y = box.height() / 2;
     const int points = viewedUser_->getUserGameInfo().league_point;
-    addSprite(box, RankingContent::leagueIconFor(points), {.at = {48, y}, .z = 3});
-    addSprite(box, RankingContent::kTrophyPicture, {.at = {278, y}, .z = 2});
+    addSprite(box, RankingParts::leagueIconFor(points), {.at = {48, y}, .z = 3});
+    addSprite(box, RankingParts::kTrophyPicture, {.at = {278, y}, .z = 2});
     addValueLine(box, y, 246, std::to_string(points), kWhite);
 }
 

@@ -1,4 +1,4 @@
-#include "online/league/RankingContent.h"
+#include "online/league/RankingParts.h"
 
 #include <cstdlib>
 
@@ -9,7 +9,7 @@
 
 using namespace engine;
 
-namespace RankingContent {
+namespace RankingParts {
 namespace {
 
 constexpr int kCloseTag = 5;
@@ -104,4 +104,4 @@ void updateLeagueRankingContent(Node& cell, const LeagueRankInfo& row) {
     makeLeagueRankingContent(cell, row);
 }
 
-}  // namespace RankingContent
+}  // namespace RankingParts

@@ -9,7 +9,7 @@
 struct LeagueRankInfo;
 
 /// The pieces that the rankings and the profile share.
-namespace RankingContent {
+namespace RankingParts {
 
 /// The rank of the row that is only a line between the player's own row and the rest.
 inline constexpr int kSeparatorRank = -1;
@@ -34,4 +34,4 @@ engine::Node* makeCommonRankContent(engine::Node& cell, int userSeq, std::string
 void makeLeagueRankingContent(engine::Node& cell, const LeagueRankInfo& row);
 void updateLeagueRankingContent(engine::Node& cell, const LeagueRankInfo& row);
 
-}  // namespace RankingContent
+}  // namespace RankingParts
