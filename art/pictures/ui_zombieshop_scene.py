@@ -1,6 +1,6 @@
 """The character shop: its shelves and slots, and the skull that a new part is revealed from."""
 from kit import (INK, PALE, PURPLE, RED, SLATE, STONE, WOOD, YELLOW, at, box, centred, effects, flat, glow,
-                 gradient, icons, line, mirrored, oval, panel, picture, ribbon, sheet, solid, well)
+                 gradient, icons, line, mirrored, oval, panel, picture, ribbon, scenery, sheet, solid, well)
 
 FOLDER = "ui_zombieshop_scene"
 SHELVES = "ui_shop_scene"
@@ -33,6 +33,7 @@ def assets():
     yield centred(f"{FOLDER}/touch_screen.png", 200, 150,
                   tap_prompt() + effects.sparkle(-70, -20, 14) + effects.sparkle(76, -40, 10))
 
+    yield picture("ui_main_scene/main_scene_bg.jpg", 360, 640, at(0, 0, scenery.graveyard(720, 1280, 1060), 0, .5))
     yield picture(f"{SHELVES}/shop_item_box.png", *SLOT, slot_card())
     yield picture(f"{SHELVES}/shop_item_box_dim.png", *SLOT, flat(box(0, 0, *SLOT, 24), INK))
     yield picture(f"{SHELVES}/shop_bg_gradation.png", 90, 90,

@@ -167,7 +167,8 @@ void ShopPopup::inAppComplete(bool /*ok*/, const Json& reply) {
     if (ShopItem* package = UserInfo::getInstance().findShopItem(std::exchange(pending_.packageSeq, 0)))
         package->setBuyCount(package->getBuyCount() + 1);
     products_.reload();
-    delivery_.openChest(reply["box"]);
+    // The first-purchase offer ends with this purchase's chest, and with no later one.
+    if (delivery_.openChest(reply["box"]) == nullptr) pending_ = {};
     if (!delivery_.isOpen()) ShopNotices::showBuySuccess(*this);
     vipTrack_.updateVipInfo();
     refreshTouches();
