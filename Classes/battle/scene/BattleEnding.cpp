@@ -4,6 +4,9 @@
 
 #include "battle/board/Board.h"
 #include "battle/fighter/Character.h"
+#include "battle/finish/FinishCinematic.h"
+#include "battle/finish/FinishInput.h"
+#include "battle/finish/FinishNames.h"
 #include "battle/scene/BattleLayers.h"
 #include "battle/scene/Combos.h"
 #include "battle/scene/GameScene.h"
@@ -12,7 +15,9 @@
 #include "battle/scene/panels/BattleBackdrop.h"
 #include "battle/scene/panels/BattlePictures.h"
 #include "battle/scene/panels/HealthPanel.h"
+#include "battle/tutorial/IntroTutorial.h"
 #include "core/player/UserInfo.h"
+#include "core/random/Random.h"
 #include "core/scene/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
@@ -26,6 +31,7 @@ namespace {
 constexpr float kSlowMotion = 0.1F;
 constexpr float kSlowMotionSeconds = 2.5F;
 constexpr float kVerdictSeconds = 2.5F;
+constexpr float kLoweringSeconds = 1;
 constexpr bool kBothSides[]{true, false};
 
 void dropWeapon(SkeletonNode& skeleton) {
@@ -49,6 +55,7 @@ void BattleEnding::gameEnd(GameResult result, bool timeOver) {
 
     scene_.setState(GameState::Ended);
     scene_.stopActionsByTag(battleAction::kCountdown);
+    if (Tutorial* tutorial = scene_.tutorial()) tutorial->onGameEnd();
     scene_.healthPanel().clock().stopPulsing();
     removeChildrenByTag(scene_, battleTag::kIce);
     removeChildrenByTag(scene_, battleTag::kParticles);
@@ -66,7 +73,12 @@ void BattleEnding::gameEndEvent() {
     SoundManager::getInstance().playBGMDontCheck("sound/game/finish/game_finish_input_bgm.mp3", false);
     poseFighters();
     scene_.board().runAction(act::fadeOut(1));
-    if (timeOver_) {
+    const bool wonStage = result_ == GameResult::Win && scene_.getGameMode() == GameMode::Single;
+    if (wonStage) scene_.finishInput().createFinishSkipButton();
+
+    if (wonStage && scene_.setup().stage == GameScene::kBossStage) {
+        playStoryFinish();
+    } else if (timeOver_) {
         playTimeOver();
     } else {
         openFinishPhase();
@@ -102,18 +114,38 @@ void BattleEnding::openFinishPhase() {
     scene_.healthPanel().setVisible(false);
     scene_.backdrop().backgroundLayer().setZOrder(battleZ::kLoweredBackground);
     scene_.backdrop().showFinishBackgrounds();
-    beginFinish(act::moveBy(1, {0, -167.5}));
+    beginFinish(act::moveBy(kLoweringSeconds, {0, -167.5}));
+}
+
+void BattleEnding::playStoryFinish() {
+    SoundManager::getInstance().playBGMDontCheck(kFinishMusic, false);
+    scene_.backdrop().showFinishBackgrounds();
+    const int chapter = (scene_.setup().stage + 1) / GameScene::kBossStage;
+    scene_.finishCinematic().play(
+        {.performerIsLocal = true, .name = fmt::format("{}{}", finishName::kStory, chapter), .story = true});
 }
 
 void BattleEnding::beginFinish(Action move) {
-    Node& background = scene_.backdrop().backgroundLayer();
-    if (scene_.isNetworkBattle() && result_ == GameResult::Lose) {
-        background.runAction(std::move(move));
-        scene_.setState(GameState::FinishInput);
+    if (result_ == GameResult::Win) {
+        scene_.finishInput().createFinishInPutUI(std::move(move));
         return;
     }
-    background.runAction(
-        act::sequence({std::move(move), act::delay(2), act::call([this] { startNomalGameResult(result_); })}));
+    IntroTutorial* intro = scene_.introTutorial();
+    if (intro != nullptr && intro->demonstrateFinish(move)) return;
+
+    scene_.backdrop().backgroundLayer().runAction(std::move(move));
+    if (intro != nullptr || result_ == GameResult::Draw) {
+        scene_.runAfter(kLoweringSeconds + 2, [this] { startNomalGameResult(result_); });
+        return;
+    }
+    // A screen that was in the background may have heard of the winner's finish already.
+    if (scene_.finishCinematic().hasBegun()) return;
+    scene_.setState(GameState::FinishInput);
+    if (scene_.isNetworkBattle()) return;
+    // In versus the computer stands in for a player, so it takes a player's time over the buttons.
+    const bool isVersus = scene_.getGameMode() == GameMode::VersusComputer;
+    const float hesitation = isVersus ? 0.7F + 0.03F * static_cast<float>(Random::below(100)) : 0.5F;
+    scene_.runAfter(kLoweringSeconds + hesitation, [this] { scene_.finishCinematic().startAiFinish(); });
 }
 
 void BattleEnding::startNomalGameResult(GameResult result) {

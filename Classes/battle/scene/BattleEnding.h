@@ -37,6 +37,7 @@ private:
     void gameEndEvent();
     void poseFighters();
     void playTimeOver();
+    void playStoryFinish();
     void openFinishPhase();
     /// `move` lowers the background layer.
     void beginFinish(engine::Action move);

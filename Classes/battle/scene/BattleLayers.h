@@ -41,5 +41,6 @@ inline constexpr int kCountdown = 1;
 inline constexpr int kMyGuardEnd = 2;
 inline constexpr int kEnemyGuardEnd = 3;
 inline constexpr int kElectricEnd = 4;
+inline constexpr int kTutorial = 123456;
 
 }  // namespace battleAction

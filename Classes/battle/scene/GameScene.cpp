@@ -6,6 +6,8 @@
 #include "battle/board/Board.h"
 #include "battle/fighter/EnemyCharacter.h"
 #include "battle/fighter/MyCharacter.h"
+#include "battle/finish/FinishCinematic.h"
+#include "battle/finish/FinishInput.h"
 #include "battle/scene/BattleEnding.h"
 #include "battle/scene/BattleLayers.h"
 #include "battle/scene/Combos.h"
@@ -16,6 +18,8 @@
 #include "battle/scene/panels/BattleBackdrop.h"
 #include "battle/scene/panels/HealthPanel.h"
 #include "battle/scene/panels/LoadingScreen.h"
+#include "battle/tutorial/IntroTutorial.h"
+#include "battle/tutorial/StageTutorial.h"
 #include "core/app/Notifications.h"
 #include "core/player/UserInfo.h"
 #include "core/resources/ResourcesManager.h"
@@ -45,13 +49,21 @@ GameScene::GameScene(BattleSetup setup)
       combos_(std::make_unique<Combos>(*this)),
       items_(std::make_unique<BattleItems>(*this)),
       network_(std::make_unique<NetworkPlay>(*this)),
-      ending_(std::make_unique<BattleEnding>(*this)) {
+      ending_(std::make_unique<BattleEnding>(*this)),
+      finishInput_(std::make_unique<FinishInput>(*this)),
+      finishCinematic_(std::make_unique<FinishCinematic>(*this)) {
     network_->attach();
     NotificationCenter::get().addObserver(this, notification::kOnPause, [this] { doMsgReceivedOnPause(); });
     NotificationCenter::get().addObserver(this, notification::kOnResume, [this] { doMsgReceivedOnResume(); });
 
-    createFighters();
-    setLoadingInfo();
+    if (isIntroTutorial()) {
+        IntroTutorial::setTutorialAvatar();
+        createFighters();
+        tutorial_ = std::make_unique<IntroTutorial>(*this);
+    } else {
+        createFighters();
+        setLoadingInfo();
+    }
     initGameLodingUI();
 }
 
@@ -103,6 +115,10 @@ SkeletonNode& GameScene::skeleton(bool isLocal) const {
     return *fighter(isLocal).getSkeletonNode();
 }
 
+IntroTutorial* GameScene::introTutorial() const {
+    return dynamic_cast<IntroTutorial*>(tutorial_.get());
+}
+
 void GameScene::setBoardState(BoardCreationState state) {
     board_->setBoardCreationState(state);
 }
@@ -112,6 +128,8 @@ void GameScene::setBoardState(BoardCreationState state) {
 void GameScene::endLoading() {
     if (isNetworkBattle()) {
         network_->networkGameStart();
+    } else if (setup_.tutorial != 0) {
+        tutorial_ = std::make_unique<StageTutorial>(*this);
     } else {
         gameStart();
     }
@@ -123,6 +141,7 @@ void GameScene::gameStart() {
     removeLoadingScreen();
     startBoard();
     playReadyAction();
+    if (tutorial_) tutorial_->onGameStart();
 }
 
 void GameScene::startBoard() {
@@ -168,6 +187,9 @@ void GameScene::update(float seconds) {
     switch (state_) {
         case GameState::Playing: updatePlay(); break;
         case GameState::Tutorial: updateHealthPoint(); break;
+        case GameState::FinishInput: finishInput_->updateFinishInput(); break;
+        case GameState::FinishCinematic: finishCinematic_->updateFinish(); break;
+        case GameState::Cinematic: introTutorial()->updateCinematic(); break;
         default: break;
     }
 }
@@ -256,6 +278,7 @@ void GameScene::OnAnimationFinish(AnimationState& state, const std::string& name
 // What the board reports and asks.
 
 void GameScene::combo(int column, int row, int count) {
+    notifyTutorial(TutorialTrigger::Match);
     combos_->combo({column, row}, count);
 }
 
@@ -274,6 +297,7 @@ void GameScene::addAttackStack(AttackStackKind kind) {
 
 void GameScene::useItem(const ItemInfo& info, Vec2 from) {
     if (!isInPlay(state_)) return;
+    notifyTutorial(TutorialTrigger::ItemUsed);
     items_->useItem(info, from);
 }
 
@@ -299,7 +323,13 @@ Vec2 GameScene::getCharacterCenterPoint(bool isLocal) const {
     return backdrop_->backgroundLayer().position() + skeleton(isLocal).position() + kFighterCentre;
 }
 
-void GameScene::eventTutorial() {}
+void GameScene::eventTutorial() {
+    notifyTutorial(TutorialTrigger::Explosion);
+}
+
+void GameScene::notifyTutorial(TutorialTrigger trigger) {
+    if (tutorial_) tutorial_->notify(trigger);
+}
 
 // The outside world, and the cinematics.
 

@@ -24,10 +24,15 @@ class Board;
 class Character;
 class Combos;
 class EnemyAi;
+class FinishCinematic;
+class FinishInput;
 class HealthPanel;
+class IntroTutorial;
 class LoadingScreen;
 class NetworkPlay;
+class Tutorial;
 enum class BoardCreationState;
+enum class TutorialTrigger;
 
 /// One fight, from the loading screen to the hand-over to the result screen. It keeps the state machine and the play
 /// time, and passes everything else on to its collaborators. The local player's fighter is the left one.
@@ -81,6 +86,11 @@ public:
     EnemyAi& enemyAi() const { return *enemyAi_; }
     NetworkPlay& network() const { return *network_; }
     BattleEnding& ending() const { return *ending_; }
+    FinishInput& finishInput() const { return *finishInput_; }
+    FinishCinematic& finishCinematic() const { return *finishCinematic_; }
+    /// Null in a battle without one.
+    Tutorial* tutorial() const { return tutorial_.get(); }
+    IntroTutorial* introTutorial() const;
 
     // The start.
 
@@ -105,6 +115,7 @@ public:
     float getItemDuration(ItemKind type, int level) const override;
     engine::Vec2 getCharacterCenterPoint(bool isLocal) const override;
     void eventTutorial() override;
+    void notifyTutorial(TutorialTrigger trigger);
     void receiveMsg(const std::string& text) override;
     void httpRequestListener(const ApiReply& reply) override;
 
@@ -163,4 +174,7 @@ private:
     std::unique_ptr<EnemyAi> enemyAi_;
     std::unique_ptr<NetworkPlay> network_;
     std::unique_ptr<BattleEnding> ending_;
+    std::unique_ptr<FinishInput> finishInput_;
+    std::unique_ptr<FinishCinematic> finishCinematic_;
+    std::unique_ptr<Tutorial> tutorial_;
 };

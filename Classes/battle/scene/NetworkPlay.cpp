@@ -1,6 +1,7 @@
 #include "battle/scene/NetworkPlay.h"
 
 #include "battle/fighter/Character.h"
+#include "battle/finish/FinishCinematic.h"
 #include "battle/scene/BattleEnding.h"
 #include "battle/scene/GameScene.h"
 #include "battle/scene/items/BattleItems.h"
@@ -121,7 +122,11 @@ void NetworkPlay::receive(const Result& result) {
 void NetworkPlay::receive(const Finish& finish) {
     if (finish.name.empty() && scene_.getState() != GameState::FinishInput) return;
     finishReceived_ = true;
-    scene_.ending().startNomalGameResult(GameResult::Lose);
+    if (finish.name.empty()) {
+        scene_.ending().startNomalGameResult(GameResult::Lose);
+    } else {
+        scene_.finishCinematic().play({.name = finish.name});
+    }
 }
 
 void NetworkPlay::onOpponentLeft() {

@@ -10,6 +10,7 @@
 #include "battle/scene/GameScene.h"
 #include "battle/scene/NetworkPlay.h"
 #include "battle/scene/items/ItemEffects.h"
+#include "battle/tutorial/TutorialEvent.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "widgets/layout/Layout.h"
 
@@ -105,6 +106,7 @@ void BattleItems::playItemUseAction(const ItemInfo& info, Vec2 from) {
 }
 
 void BattleItems::hitItem(const ItemInfo& info) {
+    if (info.isMine) scene_.notifyTutorial(TutorialTrigger::ItemLanded);
     switch (scene_.fighter(info.isMine).getState()) {
         case CharacterState::Normal: strike(info); break;
         case CharacterState::Mirror: reflect(info); break;
