@@ -5,8 +5,10 @@
 #include "battle/scene/GameScene.h"
 
 #include "lobby/MainScene.h"
+#include "lobby/arcade/ArcadeModeScene.h"
 #include "lobby/developer/TestScene.h"
 #include "lobby/developer/TestScene2.h"
+#include "lobby/equipment/ZombieSettingScene.h"
 #include "lobby/story/IntroMovie.h"
 #include "lobby/story/StageListScene.h"
 #include "online/versus/BattleWaitingRoomScene.h"
@@ -19,6 +21,8 @@ SceneFactories gameScreens() {
     factories.screens[SCENE_LOGIN] = LoginScene::scene;
     factories.screens[SCENE_NICKNAME_SETTING] = NickNameSettingScene::scene;
     factories.screens[SCENE_SHOP] = ShopScene::scene;
+    factories.screens[SCENE_ARCADE_MODE] = ArcadeModeScene::scene;
+    factories.screens[SCENE_ZOMBIE_SETTING] = ZombieSettingScene::scene;
     factories.screens[SCENE_INTRO_MOVIE] = IntroMovie::scene;
     factories.screens[SCENE_STAGE_LIST] = StageListScene::scene;
     factories.screens[SCENE_TEST] = TestScene::scene;

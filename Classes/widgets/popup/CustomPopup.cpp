@@ -56,6 +56,17 @@ Ref<CustomPopup> CustomPopup::showNotice(std::string_view message, CustomPopupDe
     return popup;
 }
 
+Ref<CustomPopup> CustomPopup::showQuestion(std::string_view message, CustomPopupDelegate* delegate, int index,
+                                           std::string_view title) {
+    auto popup = create(CustomPopupKind::TwoButtons);
+    popup->setTitle(title.empty() ? LocalizedString("TEXT_NOTICE", "Notification") : title);
+    popup->setMesasge(message);
+    popup->setDelegate(delegate);
+    popup->setIndex(index);
+    popup->show();
+    return popup;
+}
+
 Ref<CustomPopup> CustomPopup::showNetworkError(CustomPopupDelegate* delegate, int index) {
     return showNotice(
         LocalizedString("TEXT_COMMON_NETWORK_ERROR", "Network connection is unstable.\nPlease try again."), delegate,

@@ -52,6 +52,9 @@ public:
     /// Shows a message box titled "Notification".
     static engine::Ref<CustomPopup> showNotice(std::string_view message, CustomPopupDelegate* delegate = nullptr,
                                                int index = 0);
+    /// Shows a box with "No" and "Yes", by default titled "Notification".
+    static engine::Ref<CustomPopup> showQuestion(std::string_view message, CustomPopupDelegate* delegate, int index,
+                                                 std::string_view title = {});
     /// Shows the notice that the network is unstable.
     static engine::Ref<CustomPopup> showNetworkError(CustomPopupDelegate* delegate = nullptr, int index = 0);
     /// Shows a text at the top of the screen for four seconds, and leaves the screen usable.

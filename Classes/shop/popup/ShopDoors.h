@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+#include "shop/popup/ShopTab.h"
+
+class TopbarLayer;
+
+/// How a screen with a top bar opens the shop over itself.
+namespace ShopDoors {
+
+/// For a player who has run out of something.
+void open(engine::Node& screen, TopbarLayer& bar, ShopTab tab);
+/// Offers the package that is due to the player, if one is.
+void popupGuildPackage(TopbarLayer& bar);
+/// Whether a shop is open, on the screen or on its bar; it then gets the key.
+bool takesBackKey(const engine::Node& screen, const TopbarLayer& bar);
+
+}  // namespace ShopDoors
