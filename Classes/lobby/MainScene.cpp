@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "account/settings/SettingViewLayer.h"
 #include "battle/fighter/MyCharacter.h"
 #include "core/app/GameAnalytics.h"
 #include "core/app/GameApp.h"
@@ -60,7 +61,7 @@ MainScene::MainScene() {
 
     TouchStatusNotification::observe(this, TouchStatusNotification::kMain,
                                      [this](TouchStatus status) { doMsgReceived(status); });
-    NotificationCenter::get().addObserver(this, "ShowQuit", showQuit);
+    NotificationCenter::get().addObserver(this, SettingViewLayer::kShowQuit, showQuit);
     NotificationCenter::get().addObserver(this, ShopCatalogue::kChargeToralChanged,
                                           [this] { menu_->showPackageMark(isVipReward()); });
 
@@ -222,7 +223,7 @@ void MainScene::menuItemAction(LobbyButton button) {
             return exchange_.requestGetUserInfo(UserInfo::getInstance().getUserSeq());
         case LobbyButton::Missions: return openMissionLayer(0);
         case LobbyButton::Mail: return addChild(makeRef<MailViewLayer>(this), kWindowZ, LAYER_MAIL)->showAni();
-        case LobbyButton::Settings: return mainTouchEnable(true);
+        case LobbyButton::Settings: return addChild(SettingViewLayer::create(), kWindowZ, LAYER_SETTING)->showAni();
         case LobbyButton::Friends: return addChild(makeRef<FriendScene>(), kWindowZ, LAYER_FRIEND)->showAni();
         case LobbyButton::Shop: return switchTo(SCENE_SHOP);
         case LobbyButton::Packages: return openShop(ShopTab::Package);
@@ -243,7 +244,8 @@ void MainScene::getFreeReward() {
 }
 
 void MainScene::onBackKey() {
-    for (const int tag : {LAYER_MISSION, LAYER_MAIL, LAYER_SETTING, LAYER_FRIEND}) {
+    if (auto* settings = childByTag<SettingViewLayer>(LAYER_SETTING)) return settings->onBackKey();
+    for (const int tag : {LAYER_MISSION, LAYER_MAIL, LAYER_FRIEND}) {
         if (auto* window = childByTag<SlideInWindow>(tag)) return window->goToBackPage();
     }
     if (auto* profile = childByTag<PlayerProfilePopup>(LAYER_PLAYER_PROFILE)) return profile->close();

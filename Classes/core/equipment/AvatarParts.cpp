@@ -125,6 +125,12 @@ void AvatarParts::obtain() {
     lookUpNextLevel();
 }
 
+void AvatarParts::becomeOwned() {
+    setGet(true);
+    setUpgrade(1);
+    lookUpNextLevel();
+}
+
 void AvatarParts::lookUpNextLevel() {
     const auto& tables = SystemData::getInstance();
     nextLevelUpCount_ = tables.getUserNextLevelCount(values_.level);

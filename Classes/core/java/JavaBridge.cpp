@@ -26,6 +26,10 @@ void msgFunc(JavaCommandCode code, std::string_view text) {
     jniCommonVoidCall("msgFunc", kActivityClass, {static_cast<std::int32_t>(code), std::string(text)});
 }
 
+void showWebPage(std::string_view title, std::string_view url) {
+    msgFunc(JavaCommandCode::ShowWebPage, std::string(title).append("#").append(url));
+}
+
 bool isFriendFightNotice() {
     return jniCommonBoolCall("isFriendFightNotice", kActivityClass);
 }

@@ -13,6 +13,7 @@ namespace JavaBridge {
 inline constexpr std::string_view kActivityClass = "com/Valdrin/kestu/Quibblecrest";
 
 void msgFunc(JavaCommandCode code, std::string_view text = {});
+void showWebPage(std::string_view title, std::string_view url);
 
 /// Whether a friend's challenge arrived while the app was in the background.
 bool isFriendFightNotice();

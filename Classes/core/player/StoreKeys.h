@@ -23,4 +23,7 @@ inline constexpr std::string_view kNoTableVersion = "0";
 inline constexpr std::string_view kLeagueTutorialDone = "is_complete_league_t";
 inline constexpr std::string_view kLeagueOpenTutorialDone = "is_complete_league_open_t";
 
+/// Versus battles lost on this device, friend challenges aside. It is never reset.
+inline constexpr std::string_view kNetworkLoseCount = "network_lose_count";
+
 }  // namespace storeKey

@@ -2,6 +2,7 @@
 
 #include "account/login/LoginScene.h"
 #include "account/signup/NickNameSettingScene.h"
+#include "battle/result/GameResultScene.h"
 #include "battle/scene/GameScene.h"
 
 #include "lobby/MainScene.h"
@@ -29,5 +30,6 @@ SceneFactories gameScreens() {
     factories.screens[SCENE_TEST2] = TestScene2::scene;
     factories.screens[SCENE_BATTLE_WAITING_ROOM] = BattleWaitingRoomScene::scene;
     factories.battle = GameScene::create;
+    factories.result = GameResultScene::create;
     return factories;
 }

@@ -53,7 +53,7 @@ void RefundPopup::close() {
 }
 
 void RefundPopup::openWebViewPopup(std::string_view title, std::string_view url) {
-    JavaBridge::msgFunc(JavaCommandCode::ShowWebPage, fmt::format("{}#{}", title, url));
+    JavaBridge::showWebPage(title, url);
 }
 
 float RefundPopup::addCashPanel() {

@@ -60,7 +60,7 @@ BattleWaitingRoomScene::BattleWaitingRoomScene() {
 
     const KeyValueStore& store = KeyValueStore::get();
     if (!store.getBool(storeKey::kLeagueTutorialDone, true)) startTutorial();
-    if (store.getInt("network_lose_count") >= kLossesBeforeOffer) runAfter(1, [this] { offerPackage(); });
+    if (store.getInt(storeKey::kNetworkLoseCount) >= kLossesBeforeOffer) runAfter(1, [this] { offerPackage(); });
 }
 
 BattleWaitingRoomScene::~BattleWaitingRoomScene() {
