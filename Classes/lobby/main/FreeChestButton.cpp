@@ -133,7 +133,7 @@ void FreeChestButton::initSpecialChest(bool ready) {
         bubble,
         LocalizedFormat("TEXT_PUSH_FREEBOX_BUBBLE", "The limited legendary chest will disappear after %d hours!",
                         record().free_box_delete_time / kSecondsPerHour),
-        {.at = {94, 38}, .size = 17, .color = kBlack, .box = {170, 36}});
+        {.at = {94, 38}, .size = 17, .color = kBlack, .fitWidth = 174});
 
     addSpecialLights();
     schedule(kExpiryTimer, 1, [this] { timerEndSpecialChest(); });

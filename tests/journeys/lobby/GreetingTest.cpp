@@ -95,6 +95,39 @@ TEST_F(GreetingJourney, WithNoPackageToOfferTheNoticesFollowTheDailyBonus) {
     game.waitFor(poster(1));
 }
 
+TEST_F(GreetingJourney, APackageOnOfferFollowsTheDailyBonusInPlaceOfTheNotices) {
+    arrive();
+    takeAttendance();
+    game.stepSeconds(2);
+    game.snapshot("lobby_offer");
+
+    EXPECT_TRUE(game.sees({.type = "ShopPopup"}));
+    EXPECT_FALSE(game.sees(kNotices));
+    EXPECT_FALSE(lobby().menu().isEnabled());
+}
+
+TEST_F(GreetingJourney, APosterLeadsToWhatItAdvertises) {
+    signIn(game);
+    for (const int shopEvent : {1, 2, 3, 4, 10}) {
+        SCOPED_TRACE(shopEvent);
+        openNotices({shopEvent});
+        press(poster(1));
+        EXPECT_TRUE(game.sees({.type = "ShopPopup"}));
+        game.back();
+        EXPECT_TRUE(lobbyAnswers());
+    }
+
+    openNotices({7});
+    press(poster(1));
+    press(kClose);
+    game.stepSeconds(0.6);
+    EXPECT_TRUE(lobbyAnswers());
+
+    openNotices({5});
+    press(poster(1));
+    game.waitForScene(SCENE_SHOP);
+}
+
 TEST_F(GreetingJourney, AFailedAttendanceIsSilentAndIsAskedForAgain) {
     signIn(game);
     Attendance::setNextDueIn(0);

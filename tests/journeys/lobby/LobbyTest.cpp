@@ -1,7 +1,11 @@
 #include "LobbyJourney.h"
 #include "core/player/StoreKeys.h"
 #include "core/scene/SceneManager.h"
+#include "engine/base/NotificationCenter.h"
 #include "engine/io/KeyValueStore.h"
+#include "online/LoadBalancingListener.h"
+#include "online/MatchProfileMessage.h"
+#include "shop/ShopItem.h"
 
 using namespace engine;
 using namespace testing;
@@ -63,7 +67,7 @@ TEST_F(LobbyScreenJourney, EachWayOutLeadsToItsScreenAndTheLobbyWorksAfterwards)
 
 TEST_F(LobbyScreenJourney, TheBackKeyClosesWhatIsOpenAndOnlyThenAsksToQuit) {
     signIn(game);
-    for (const Find& button : {kMissionButton, kMailButton, kProfileButton}) {
+    for (const Find& button : {kMissionButton, kMailButton, kProfileButton, Find{.image = "zombie_package_shop"}, Find{.image = "btn_limited"}}) {
         SCOPED_TRACE(describe(button));
         press(button);
         game.stepSeconds(0.8);
@@ -98,6 +102,34 @@ TEST_F(LobbyScreenJourney, OnlyARefusedPushRegistrationShowsAnError) {
     spoil(api::kUserUpdateUserPush, R"({"status": 1})");
     lobby().runEntryChecks();
     game.waitFor(kNetworkError);
+}
+
+TEST_F(LobbyScreenJourney, ThePackageButtonIsMarkedOnceAPurchaseRewardIsEarned) {
+    signIn(game);
+    EXPECT_FALSE(isMarked(LobbyButton::Packages));
+
+    record().charge_total = UserInfo::getInstance().getVipRewardInfoList().front()->threshold;
+    NotificationCenter::get().post(ShopCatalogue::kChargeToralChanged);
+
+    EXPECT_TRUE(isMarked(LobbyButton::Packages));
+}
+
+TEST_F(LobbyScreenJourney, AMatchThatReachesTheLobbyIsFought) {
+    std::vector<std::string> fights;
+    SceneManager::getInstance().factories().battle = [&fights](const BattleSetup& setup) {
+        fights.push_back(setup.fightText);
+        return Scene::create();
+    };
+    signIn(game, {}, "Mort");
+    IRevMsg& receiver = *LoadBalancingListener::getInstance().getRevMsgListener();
+
+    for (const char* notice : {"connect", "connectfail", "info:broken", "roomseq", "leaveRoom"}) receiver.receiveMsg(notice);
+    EXPECT_THAT(fights, IsEmpty());
+    receiver.receiveMsg(MatchProfileMessage::ofLocalPlayer());
+    receiver.receiveMsg("roomseq:77");
+
+    EXPECT_THAT(fights, ElementsAre("77"));
+    EXPECT_EQ(UserInfo::getEnemyInstance().getUserIDInfo().nick_name, "Mort");
 }
 
 TEST_F(LobbyScreenJourney, HeartsGrowBackAsOnTheServer) {
