@@ -41,7 +41,7 @@ constexpr int kUnderTopbarZ = 28;
 constexpr int kTopbarZ = 30;
 constexpr int kWindowZ = 100;
 constexpr int kOfferZ = 200;
-constexpr int kLimitedPackageZ = 1000;
+constexpr int kPopupZ = 1000;
 
 /// Lets the pressed button spring back before the screen changes.
 constexpr float kPressSeconds = 0.06F;
@@ -277,7 +277,7 @@ void MainScene::popupGuildPackage(PackageOffer offer) {
 
 void MainScene::openLimitedPackage() {
     setControlsEnabled(false);
-    auto* popup = addChild(LimitedCharacterPackagePopup::create(), kLimitedPackageZ);
+    auto* popup = addChild(LimitedCharacterPackagePopup::create(), kPopupZ);
     popup->setLimitedCharacterPackagePopupDelegateDelegate(this);
     popup->showAni();
 }
@@ -303,7 +303,7 @@ void MainScene::openContestNoticePopup() {
 }
 
 void MainScene::showContestResult(const Ref<Contest>& contest) {
-    ContestResultPopup& popup = *addChild(ContestResultPopup::create(contest), 1000, LAYER_CONTEST_RESULT);
+    ContestResultPopup& popup = *addChild(ContestResultPopup::create(contest), kPopupZ, LAYER_CONTEST_RESULT);
     popup.setContestResultPopupDelegateDelegate(this);
     popup.showAni();
 }

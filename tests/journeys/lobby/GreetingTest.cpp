@@ -113,6 +113,7 @@ TEST_F(GreetingJourney, APosterLeadsToWhatItAdvertises) {
         openNotices({shopEvent});
         press(poster(1));
         EXPECT_TRUE(game.sees({.type = "ShopPopup"}));
+        press(kClose);  // The shop opens with its offer.
         game.back();
         EXPECT_TRUE(lobbyAnswers());
     }

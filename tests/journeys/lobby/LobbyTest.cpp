@@ -67,7 +67,8 @@ TEST_F(LobbyScreenJourney, EachWayOutLeadsToItsScreenAndTheLobbyWorksAfterwards)
 
 TEST_F(LobbyScreenJourney, TheBackKeyClosesWhatIsOpenAndOnlyThenAsksToQuit) {
     signIn(game);
-    for (const Find& button : {kMissionButton, kMailButton, kProfileButton, Find{.image = "zombie_package_shop"}, Find{.image = "btn_limited"}}) {
+    for (const Find& button :
+         {kMissionButton, kMailButton, kProfileButton, Find{.image = "btn_option"}, Find{.image = "btn_friends"}}) {
         SCOPED_TRACE(describe(button));
         press(button);
         game.stepSeconds(0.8);
@@ -76,6 +77,13 @@ TEST_F(LobbyScreenJourney, TheBackKeyClosesWhatIsOpenAndOnlyThenAsksToQuit) {
         game.stepSeconds(0.6);
         EXPECT_TRUE(lobbyAnswers());
     }
+
+    press({.image = "zombie_package_shop"});
+    game.back();
+    EXPECT_TRUE(game.sees({.type = "ShopPopup"})) << "its offer must be answered first";
+    press(kClose);
+    game.back();
+    EXPECT_TRUE(lobbyAnswers());
     EXPECT_EQ(quitRequests(), 0);
 
     game.back();
@@ -123,7 +131,8 @@ TEST_F(LobbyScreenJourney, AMatchThatReachesTheLobbyIsFought) {
     signIn(game, {}, "Mort");
     IRevMsg& receiver = *LoadBalancingListener::getInstance().getRevMsgListener();
 
-    for (const char* notice : {"connect", "connectfail", "info:broken", "roomseq", "leaveRoom"}) receiver.receiveMsg(notice);
+    for (const char* notice : {"connect", "connectfail", "info:broken", "roomseq", "leaveRoom"})
+        receiver.receiveMsg(notice);
     EXPECT_THAT(fights, IsEmpty());
     receiver.receiveMsg(MatchProfileMessage::ofLocalPlayer());
     receiver.receiveMsg("roomseq:77");
