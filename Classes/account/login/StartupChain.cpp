@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "online/contest/Contest.h"
+#include "online/social/FriendRankingList.h"
 
 using namespace engine;
 
@@ -59,6 +60,7 @@ Outcome onFriendList(const ApiReply& reply) {
     for (const Json& row : reply.json()["friend_info"]) {
         player.setFriendInfo({.user_id = row.getString("user_id"), .nickname = row.getString("nickname")});
     }
+    FriendRankingList::getInstance().friendSetting(player.getFriendInfo());
     return Outcome::Complete;
 }
 

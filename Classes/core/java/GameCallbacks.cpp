@@ -55,6 +55,10 @@ void addFriendCallbacks(NativeCallbacks& callbacks) {
     callbacks.add("facebookFriendInfo", [](const std::vector<std::string>& friends) {
         for (Text entry : friends) logLine(entry);
     });
+    callbacks.add("checkFacebook", [](bool loggedIn) {
+        const Scene* running = Director::get().runningScene();
+        log("Facebook login in scene {}: {}", running != nullptr ? running->tag() : kNoTag, loggedIn);
+    });
 }
 
 void addPurchaseCallbacks(NativeCallbacks& callbacks) {

@@ -12,6 +12,8 @@
 #include "lobby/equipment/ZombieSettingScene.h"
 #include "lobby/story/IntroMovie.h"
 #include "lobby/story/StageListScene.h"
+#include "online/social/Friend.h"
+#include "online/social/FriendInviteScene.h"
 #include "online/versus/BattleWaitingRoomScene.h"
 #include "shop/character/ShopScene.h"
 
@@ -26,6 +28,8 @@ SceneFactories gameScreens() {
     factories.screens[SCENE_ZOMBIE_SETTING] = ZombieSettingScene::scene;
     factories.screens[SCENE_INTRO_MOVIE] = IntroMovie::scene;
     factories.screens[SCENE_STAGE_LIST] = StageListScene::scene;
+    factories.screens[SCENE_FRIEND_INVITE] = FriendInviteScene::scene;
+    factories.screens[SCENE_FRIEND] = Friend::scene;
     factories.screens[SCENE_TEST] = TestScene::scene;
     factories.screens[SCENE_TEST2] = TestScene2::scene;
     factories.screens[SCENE_BATTLE_WAITING_ROOM] = BattleWaitingRoomScene::scene;

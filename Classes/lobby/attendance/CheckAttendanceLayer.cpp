@@ -110,8 +110,7 @@ bool CheckAttendanceLayer::isOnConfirm(const Touch& touch) const {
 bool CheckAttendanceLayer::onTouchBegan(const Touch& touch) {
     if (isOnConfirm(touch)) {
         sound::play(sound::kDismiss);
-        confirm_->runAction(
-            act::sequence({act::scaleTo(0.1F, 1.1F, 0.8F), act::eased(ease::elasticOut(), act::scaleTo(0.3F, 1))}));
+        confirm_->runAction(motion::jelly());
     }
     return true;
 }

@@ -1,6 +1,7 @@
 #include "online/versus/BattleWaitingRoomScene.h"
 
 #include "core/app/GameAnalytics.h"
+#include "core/app/GameApp.h"
 #include "core/player/StoreKeys.h"
 #include "core/player/UserInfo.h"
 #include "core/resources/ResourcesManager.h"
@@ -24,6 +25,7 @@ namespace {
 enum Tag { kBackTag = 1, kStartTag = 2, kMenuTag = 5, kBadgeTag = 1002, kPointsTag = 1004, kChestTag = 1005 };
 
 constexpr std::string_view kScreenName = "BATTLE WAITING ROOM";
+constexpr int kAdIndex = 1;
 constexpr int kNoHeartIndex = 2;
 constexpr int kLossesBeforeOffer = 2;
 constexpr int kBattleKind = 1;
@@ -235,6 +237,7 @@ void BattleWaitingRoomScene::onClickConfirmButton(CustomPopup* popup, int /*inde
 void BattleWaitingRoomScene::onClickPositiveButton(CustomPopup* popup, int index) {
     popup->dismiss();
     setIdle(true);
+    if (index == kAdIndex) GameApp::androidShowAD(GameApp::kHeartAd);
     if (index == kNoHeartIndex)
         addChild(ShopPopup::create(topbarLayer_.get(), ShopTab::Heart), 100, ShopPopup::kTag)->showAni();
 }

@@ -25,6 +25,10 @@ Action popIn() {
     return act::spawn({act::fadeIn(0.1F), act::sequence({act::scaleTo(0.15F, 1.3F), act::scaleTo(0.15F, 1)})});
 }
 
+Action jelly() {
+    return act::sequence({act::scaleTo(0.1F, 1.1F, 0.8F), act::eased(ease::elasticOut(), act::scaleTo(0.3F, 1))});
+}
+
 void springIn(Node& popup) {
     popup.setScale(0.3F);
     popup.setOpacity(0);

@@ -20,6 +20,9 @@ void prepareForPopIn(engine::Node& node);
 /// Fades in while swelling past the full size and back: how close buttons appear.
 engine::Action popIn();
 
+/// Squashes and springs back: how a picture that serves as a button answers a touch.
+engine::Action jelly();
+
 /// Shrinks `popup` and lets it spring to its full size: how an obtained part appears.
 void springIn(engine::Node& popup);
 

@@ -7,6 +7,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
+#include "online/social/FriendRankingList.h"
 #include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/popup/CustomPopup.h"
@@ -217,5 +218,6 @@ void TopbarLayer::onExit() {
 }
 
 void TopbarLayer::httpRequestListener(const ApiReply& reply) {
+    if (!reply.transferred()) FriendRankingList::getInstance().clearTouch();
     if (!reply.parsed()) CustomPopup::showNetworkError();
 }
