@@ -7,9 +7,6 @@ from kit import (BLUE, GREEN, INK, PALE, PURPLE, RED, SLATE, STEEL, STONE, WHITE
 LOBBY = "ui_main_scene"
 BRONZE = hue_of("#c47a45")
 FACES = (("default", BLUE), ("witch", PURPLE), ("gang", RED), ("barbarian", YELLOW))
-CLASSES = {"zombiegod": lambda: icons.crown(), "zombielord": lambda: icons.crown(PURPLE),
-           "rottenlich": lambda: icons.skull(GREEN), "primelich": lambda: icons.skull(BLUE), "fighter": icons.sword,
-           "newlich": icons.skull, "rottenboy": icons.zombie_head}
 # Where the game puts the check mark, the friends needed, and the reward.
 STEPS = ((300, 5, icons.heart, 5), (370, 10, icons.coin, 2000), (440, 20, icons.cross, 20), (510, 30, icons.coin, 9000))
 
@@ -54,13 +51,10 @@ def heart_list():
         yield picture(f"{LOBBY}/{name}.png", 84, 88, key)
     for number, (outfit, hue) in enumerate(FACES, 1):
         yield picture(f"p_{number}.png", 80, 80, portrait(outfit, hue))
-    for name, icon in CLASSES.items():
-        yield centred(f"{name}.png", 36, 36, icon(), scale=36 / icons.SIZE)
 
 
 def assets():
     yield from heart_list()
-    # The game centres the card 380 below the top of its contents.
     yield picture(f"{LOBBY}/main_invite_bg.png", 560, 760, invite_card())
     yield from localized(f"{LOBBY}/main_invitebtn_friend.png", 240, 96, lambda text: button(0, 0, 240, 96, BLUE, text),
                          en="Invite", ko="친구 초대", cn="邀請朋友")
