@@ -156,7 +156,7 @@ def assets():
     yield picture(f"{FOLDER}/healthpoint_mono.png", 13, 24, health_strip())
     yield picture(f"{FOLDER}/gametime_number.png", 440, 52, digits(44, 52, lambda x, y, text: label(x, y, text, 49, BONE)))
     yield picture(f"{FOLDER}/combo_number.png", 440, 50,
-                  digits(44, 50, lambda x, y, text: headline(x, y, text, 49, YELLOW)))
+                  digits(44, 50, lambda x, y, text: at(x, y, headline(0, 0, text, 49, YELLOW), scale=(1.2, 1))))
 
     for number, hue in ((3, GREEN), (2, YELLOW), (1, RED)):
         yield centred(f"{FOLDER}/ready_{number}.png", 300, 300, count(number, hue))

@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include "battle/board/Board.h"
+#include "battle/fighter/Character.h"
+#include "battle/scene/Combos.h"
 #include "core/player/UserInfo.h"
+#include "support/Battles.h"
 #include "support/GameDriver.h"
 
 namespace {
@@ -60,11 +64,28 @@ void writePlayer(JsonWriter& out) {
     out.EndObject();
 }
 
+void writeBattle(JsonWriter& out, const GameScene& battle) {
+    std::vector<std::vector<int>> board(kBoardSize);
+    const KindGrid kinds = battle.board().grid().kinds();
+    for (int column = 0; column < kBoardSize; ++column) {
+        for (int row = 0; row < kBoardSize; ++row) board[column].push_back(static_cast<int>(kinds.at({column, row})));
+    }
+    out.Key("battle");
+    out.StartObject();
+    member(out, "state", static_cast<int>(battle.getState()));
+    member(out, "mode", static_cast<int>(battle.getGameMode()));
+    member(out, "health", std::vector{battle.myCharacter().getHealthPoint(), battle.enemyCharacter().getHealthPoint()});
+    member(out, "combo", battle.combos().count());
+    member(out, "board", board);
+    out.EndObject();
+}
+
 }  // namespace
 
 void writeState(JsonWriter& out, const GameDriver& driver) {
     member(out, "scene", static_cast<int>(driver.scene()));
     writePlayer(out);
+    if (const GameScene* battle = runningBattle()) writeBattle(out, *battle);
 }
 
 void writeTree(JsonWriter& out, const GameDriver& driver) {

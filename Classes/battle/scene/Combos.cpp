@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "battle/scene/BattleLayers.h"
 #include "battle/scene/GameScene.h"
 #include "battle/scene/panels/BattlePictures.h"
@@ -43,9 +45,10 @@ void Combos::removeComboTextLayer() {
 }
 
 void Combos::printComboText(int count, Cell cell) {
-    Node& holder = addGroup(scene_, {.at = cellCenter(cell), .z = battleZ::kComboText, .tag = battleTag::kComboText});
+    // Pulled in from the sides, where it would hang over the edge of the screen.
+    const Vec2 at{std::clamp(cellCenter(cell).x, 170.0F, 630.0F), cellCenter(cell).y};
+    Node& holder = addGroup(scene_, {.at = at, .z = battleZ::kComboText, .tag = battleTag::kComboText});
     holder.setContentSize({150, 60});
-    holder.setIgnoreAnchorForPosition(true);
     addLocalizedSprite(holder, "combo_text.png", kBattleFolder, {.scale = 0.7F});
     addDigitLabel(holder, std::to_string(count), "ui_game_scene/combo_number.png", {44, 50},
                   {.at = {77, -17}, .anchor = anchor::kBottomLeft, .scale = 0.7F});
