@@ -82,7 +82,7 @@ def blood():
                     for x in range(4, 360, 23) for width in [rng.uniform(6, 11)])
     splats = "".join(at(x, y, flat(effects.splat(radius, seed=seed), RED.shade, .6))
                      for seed, (x, y, radius) in enumerate(((0, 350, 36), (362, 340, 32), (-4, 140, 20), (364, 190, 20))))
-    return (radial(box(-50, -50, 460, 461), (.5, RED.shade, 0), (.8, RED.shade, .42), (1, RED.base, .75))
+    return (radial(box(-50, -50, 460, 461), (.6, RED.shade, 0), (.85, RED.shade, .34), (1, RED.base, .65))
             + rect(0, 0, 360, 7, RED.shade, .9) + drips + splats)
 
 

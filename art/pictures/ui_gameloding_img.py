@@ -1,5 +1,5 @@
 """The screen that introduces two fighters: moonlit for a stage, and under a blood moon for versus."""
-from kit import (BLUE, GREEN, INK, PURPLE, RED, SLATE, STONE, WOOD, YELLOW, at, box, centred, darker, effects,
+from kit import (BLUE, GREEN, INK, PALE, PURPLE, RED, SLATE, STONE, WOOD, YELLOW, at, box, centred, darker, effects,
                  glow, gradient, headline, icons, inked, label, line, localized, mirrored, oval, panel, picture,
                  rivet, scenery, solid, spikes, well)
 
@@ -33,7 +33,9 @@ def versus_mark():
 def plinth(hue, plaque):
     """344 wide: the tomb on which a fighter stands, with a field for each of its two figures."""
     def field(y):
-        return well(32, PLINTH_HEIGHT - y - 29, 280, 58, SLATE, 14)
+        # The figures are red and green, which need a light ground.
+        top = PLINTH_HEIGHT - y - 29
+        return well(32, top, 280, 58, SLATE, 14) + solid(box(194, top + 7, 110, 44, 10), PALE, 4, 3)
 
     cracks = line("M300 52l-10 14l8 10l-9 14M24 210l12 6l-3 14", 3, hue.shade)
     return (panel(12, 20, 320, 366, hue, 14, 9, 5) + cracks + panel(0, 8, 344, 44, hue, 12, 7, 5)

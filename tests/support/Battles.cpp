@@ -43,7 +43,9 @@ GameScene& openBattle(GameDriver& game, const BattleSetup& setup, const AiLevel&
 }
 
 GameScene& waitForPlay(GameDriver& game) {
-    const auto isPlaying = [] { return runningBattle() != nullptr && runningBattle()->getState() == GameState::Playing; };
+    const auto isPlaying = [] {
+        return runningBattle() != nullptr && runningBattle()->getState() == GameState::Playing;
+    };
     if (!game.stepUntil(isPlaying)) throw std::runtime_error("no battle began");
     return *runningBattle();
 }

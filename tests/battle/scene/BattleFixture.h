@@ -22,7 +22,6 @@ protected:
     }
     void TearDown() override { EXPECT_THAT(game.log().missing, testing::IsEmpty()); }
 
-    /// Returns once the board has settled.
     void play(GameMode mode, const AiLevel& opponent = kIdleOpponent) {
         openBattle(game, {.mode = mode, .stage = mode == GameMode::Single ? kFirstPlainStage : 0}, opponent);
         waitForPlay(game);

@@ -16,8 +16,8 @@ protected:
     static void enemyUses(ItemKind kind, float value) { battle().enemyAi().useEnemyItem(kind, value, 1); }
 
     std::size_t countOf(std::string_view image) const {
-        return std::ranges::count_if(game.tree(),
-                                     [&](const ScreenNode& node) { return node.image.find(image) != std::string::npos; });
+        return std::ranges::count_if(
+            game.tree(), [&](const ScreenNode& node) { return node.image.find(image) != std::string::npos; });
     }
 };
 

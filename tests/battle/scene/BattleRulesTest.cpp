@@ -35,8 +35,11 @@ TEST(LifeGauge, CountsLayersOfThreeThousand) {
         int layers;
         float filledPoints;
         engine::Color front;
-    } cases[]{{1, 1, 121, {215, 45, 11}},    {3000, 1, 3120, {215, 45, 11}}, {3001, 2, 121, {30, 200, 30}},
-              {6000, 3, 120, {220, 220, 30}}, {31000, 11, 1120, {255, 31, 255}}};
+    } cases[]{{1, 1, 121, {215, 45, 11}},
+              {3000, 1, 3120, {215, 45, 11}},
+              {3001, 2, 121, {30, 200, 30}},
+              {6000, 3, 120, {220, 220, 30}},
+              {31000, 11, 1120, {255, 31, 255}}};
     for (const auto& expected : cases) {
         SCOPED_TRACE(expected.health);
         const LifeGauge::Reading reading = LifeGauge(true).advance(expected.health);
@@ -81,7 +84,8 @@ TEST_F(OpponentRules, TimeAwayIsFilledWithWholeAttacks) {
 }
 
 TEST_F(OpponentRules, EarlyStagesHoldBackOneItem) {
-    const std::map<int, std::optional<ItemKind>> heldBack{{1, ItemKind::Mirror}, {2, ItemKind::Heal}, {3, {}}, {-1, {}}};
+    const std::map<int, std::optional<ItemKind>> heldBack{
+        {1, ItemKind::Mirror}, {2, ItemKind::Heal}, {3, {}}, {-1, {}}};
     for (const auto& [stage, rare] : heldBack) {
         std::map<ItemKind, int> counts;
         for (int roll = 0; roll < 1000; ++roll) ++counts[rollOpponentItem(stage)];

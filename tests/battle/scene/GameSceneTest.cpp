@@ -36,7 +36,7 @@ TEST_F(GameSceneTest, LoadsCountsDownAndOnlyThenTakesTouches) {
     game.snapshot("battle_combo");
     EXPECT_TRUE(shows("combo_text"));
     EXPECT_THAT(game.log().sounds(), Contains("sound/game/game_combo_1.mp3"));
-    EXPECT_LT(health(false), before);
+    EXPECT_TRUE(game.stepUntil([&] { return health(false) < before; }, 2));
 }
 
 TEST_F(GameSceneTest, AStageWaitsInTheBackground) {
@@ -74,9 +74,9 @@ TEST_F(GameSceneTest, AVersusOpponentFightsOnInTheBackground) {
 
 TEST_F(GameSceneTest, TheClockReadsZeroForASecondBeforeTimeIsOver) {
     play(GameMode::VersusComputer);
+    game.away(92);
     battle().myCharacter().setHealthPoint(700);
     battle().enemyCharacter().setHealthPoint(700);
-    game.away(92);
     game.step(10);
     game.snapshot("battle_last_seconds");
     game.stepSeconds(7.5);

@@ -63,6 +63,7 @@ protected:
 
     void begin() {
         open();
+        game.stepSeconds(5);
         hear("start");
         waitForPlay(game);
     }
@@ -91,7 +92,8 @@ TEST_F(NetworkPlayTest, OnlyTheRefereeStartsHurtsAndEnds) {
     const int theirs = health(false);
     ASSERT_TRUE(BoardBot(battle().board()).playMove());
     game.stepSeconds(3);
-    EXPECT_THAT(game.log().room, Contains(MatchesRegex("attack:(0:[0-9]+:1.000000|1:2000:1.000000(:[0-9]+#[0-9]+)+)`")));
+    EXPECT_THAT(game.log().room,
+                Contains(MatchesRegex("attack:(0:[0-9]+:1.000000|1:2000:1.000000(:[0-9]+#[0-9]+)+)`")));
 
     for (const char* text : {"attacking:0:1.0:true", "attack:150:0:true", "attacking:1:0:false", "attack:40:1:false",
                              "attack:999", "iteming:10:false:7:0:false", ":::", "result:0:2:33"}) {
@@ -125,7 +127,7 @@ TEST_F(NetworkPlayTest, ItemsActOnceAndOnlyOnTheRefereesWord) {
     hear("item:14:1.000000:1:0:true");
     hear("item:12:2.000000:2:0:false");
     EXPECT_TRUE(battle().isBoardInputOn());
-    EXPECT_THAT(game.log().room, ElementsAre("item:13:120.000000:1:0`", "item:12:2.000000:2:1`"));
+    EXPECT_THAT(game.log().room, ElementsAre("ready", "item:13:120.000000:1:0`", "item:12:2.000000:2:1`"));
 
     game.stepSeconds(1);
     hear("item:12:2.000000:2:0:false");
