@@ -12,6 +12,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/io/Audio.h"
 #include "engine/scene/Director.h"
+#include "shop/money/MoneyShopScene.h"
 
 using namespace engine;
 
@@ -67,6 +68,13 @@ void addPurchaseCallbacks(NativeCallbacks& callbacks) {
     });
     // Its name in the log is all that comes of it.
     callbacks.add("adNoCount", [] {});
+
+    callbacks.add("checkPurchase", [](Text chargeSeq, Text productId, Text token) {
+        if (MoneyShopScene* shop = MoneyShopScene::current()) shop->requestCash(chargeSeq, productId, token);
+    });
+    callbacks.add("buyFail", [] {
+        if (MoneyShopScene* shop = MoneyShopScene::current()) shop->buyFail();
+    });
 
     callbacks.add("getTencentUserInfo", [](Text openId, Text openKey, Text pf, Text pfKey, Text payKey, Text loginKind,
                                            Text seventh, Text eighth) {

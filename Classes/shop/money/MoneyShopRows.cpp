@@ -1,0 +1,94 @@
+#include "shop/money/MoneyShopRows.h"
+
+#include <fmt/format.h>
+
+#include "core/text/LocalizedString.h"
+#include "widgets/layout/Layout.h"
+
+using namespace engine;
+
+namespace MoneyShopRows {
+
+namespace {
+
+constexpr int kBackgroundTag = 200;
+constexpr int kPriceSignTag = 102;
+constexpr int kCaptionTag = 106;
+constexpr float kMiddle = 95;
+/// What lies between the times sign and the price plate, and on the plate beside its sign.
+constexpr float kAmountRoom = 108;
+constexpr float kPriceRoom = 86;
+constexpr float kGapAfterPoint = 5;
+
+struct Digits {
+    std::string_view folder;
+    float scale;
+};
+
+constexpr Digits kNormalDigits{"normal_num", 0.8F};
+constexpr Digits kBigDigits{"big_num", 1};
+constexpr Digits kBuyDigits{"buy_num", 1};
+
+/// Spells `text` in pictures, shrunk where it would be wider than `room`.
+void imageNumberLabel(Node& node, const Digits& digits, std::string_view text, float room) {
+    float width = 0;
+    for (const char c : text) {
+        const Sprite& digit = addSprite(node, fmt::format("ui_moneyshop_scene/{}/num_{}.png", digits.folder, c),
+                                        {.at = {width, 0}, .anchor = anchor::kLeft});
+        width += digit.width() + (c == 'c' ? kGapAfterPoint : 0);
+    }
+    node.setContentSize({width, 0});
+    node.setScale(std::min(digits.scale, room / width));
+}
+
+std::string_view iconOf(MoneyShopFace face) {
+    switch (face) {
+        case MoneyShopFace::Gold: return "ui_common/common_ui_icon_big_gold.png";
+        case MoneyShopFace::Cross: return "ui_common/common_ui_icon_big_cash.png";
+        default: return "ui_common/common_ui_icon_big_heart.png";
+    }
+}
+
+void addPrice(Node& cell, MoneyShopFace face, std::string_view price) {
+    addSprite(cell,
+              face == MoneyShopFace::Cross ? "ui_moneyshop_scene/shop_dollar_bg.png"
+                                           : "ui_moneyshop_scene/shop_cross_bg.png",
+              {.at = {345, kMiddle}, .tag = kPriceSignTag});
+    Node& digits = addGroup(cell, {.at = {405, kMiddle}, .anchor = anchor::kRight, .tag = kPriceTag});
+    imageNumberLabel(digits, kBuyDigits, price, kPriceRoom);
+}
+
+}  // namespace
+
+std::vector<PaymentContent> settingPaymentContent(MoneyShopFace face) {
+    switch (face) {
+        case MoneyShopFace::Gold: return {{"20000", "10", 0}, {"80000", "30", 1}, {"150000", "50", 2}};
+        case MoneyShopFace::Cross:
+            return {{"50", "2c99", 0},   {"100", "5c98", 1},   {"150", "8c97", 2},
+                    {"500", "29c99", 3}, {"1000", "59c99", 4}, {"1500", "89c99", 5}};
+        default: return {{"1", "0", 0}, {"10", "10", 1}, {"22", "20", 2}, {"60", "50", 3}, {"150", "100", 4}};
+    }
+}
+
+bool offersVideo(MoneyShopFace face, const PaymentContent& row) {
+    return face == MoneyShopFace::Heart && row.getIndex() == 0;
+}
+
+void fillCell(Node& cell, MoneyShopFace face, const PaymentContent& row, OnClick onButton) {
+    addNineSlice(cell, "ui_mission_scene/mission_content_bg.png", {}, {545, 170},
+                 {.at = {299, 100}, .tag = kBackgroundTag});
+    addSprite(cell, iconOf(face), {.at = {90, kMiddle}});
+    addSprite(cell, "ui_moneyshop_scene/shop_multi.png", {.at = {145, kMiddle}});
+    Node& amount = addGroup(cell, {.at = {170, kMiddle}, .anchor = anchor::kLeft, .tag = kAmountTag});
+    imageNumberLabel(amount, face == MoneyShopFace::Gold ? kNormalDigits : kBigDigits, row.getPayCount(), kAmountRoom);
+
+    const bool video = offersVideo(face, row);
+    if (!video) addPrice(cell, face, row.getPayPrice());
+    auto& button = addButton(addScrollMenu(cell, {.tag = kMenuTag}),
+                             pressable(video ? "ui_moneyshop_scene/btn_movie" : "ui_moneyshop_scene/btn_buy"),
+                             std::move(onButton), {.at = {545, kMiddle}, .anchor = anchor::kRight, .tag = kButtonTag});
+    addCaption(button, video ? LocalizedString("TEXT_VIDEO_CLICK", "VIDEO CLICK") : LocalizedString("TEXT_BUY", "BUY"),
+               {.tag = kCaptionTag, .size = 28});
+}
+
+}  // namespace MoneyShopRows
