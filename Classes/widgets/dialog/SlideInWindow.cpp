@@ -10,8 +10,8 @@ constexpr int kMenuZ = 10;
 
 }  // namespace
 
-SlideInWindow::SlideInWindow(std::vector<std::string_view> screens)
-    : screens_(std::move(screens)),
+SlideInWindow::SlideInWindow(const std::vector<std::string_view>& screens)
+    : screens_(screens.begin(), screens.end()),
       backdrop_(&addBackdrop(*this)),
       panel_(&addGroup(*this, {.at = motion::kAboveScreen})),
       menu_(&addMenu(*panel_, {.z = kMenuZ, .tag = kMenuTag})) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +28,7 @@ public:
 
 protected:
     /// `screens` are the touch-status notifications of the screens that the window can cover.
-    explicit SlideInWindow(std::vector<std::string_view> screens = {});
+    explicit SlideInWindow(const std::vector<std::string_view>& screens = {});
 
     /// In screen coordinates once it has slid in.
     engine::Node& panel() const { return *panel_; }
@@ -48,7 +49,7 @@ protected:
 private:
     void tellScreens(TouchStatus status) const;
 
-    std::vector<std::string_view> screens_;
+    std::vector<std::string> screens_;
     engine::Ref<engine::Node> backdrop_;
     engine::Ref<engine::Node> panel_;
     engine::Ref<engine::Menu> menu_;
