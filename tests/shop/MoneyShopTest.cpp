@@ -106,7 +106,7 @@ TEST_F(MoneyShop, TheActivityReportsAPurchaseOfCrossesToTheOpenShopOnly) {
     game.java("checkPurchase", receipt);
     game.java("buyFail");
     game.step();
-    EXPECT_THAT(charges(), ElementsAre(EndsWith("product_id=cash_5000&token=a%26b")));
+    EXPECT_THAT(charges(), ElementsAre(EndsWith("product_id=cash%5F5000&token=a%26b")));
 }
 
 }  // namespace
