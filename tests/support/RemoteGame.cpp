@@ -1,15 +1,8 @@
 #include "support/RemoteGame.h"
 
 #include <fmt/format.h>
-#include <spawn.h>
-#include <sys/socket.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <array>
-#include <csignal>
 #include <stdexcept>
-#include <utility>
 
 #include "activity/PlatformAccount.h"
 #include "support/GameDriver.h"
@@ -18,72 +11,28 @@ using namespace engine;
 
 namespace {
 
-/// So that a process that hangs fails the test instead of stalling it.
-constexpr timeval kAnswerTimeout{.tv_sec = 120};
 constexpr int kFramesBetweenLooks = 6;
 
-/// Starts the driver that was built beside this program, with `socket` as its input and output.
-pid_t spawnDriver(std::vector<std::string> arguments, int socket) {
-    arguments.insert(arguments.begin(),
-                     std::filesystem::read_symlink("/proc/self/exe").replace_filename("quibblecrest-drive"));
-    std::vector<char*> argv;
-    argv.reserve(arguments.size() + 1);
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_adddup2(&files, socket, STDIN_FILENO);
-    posix_spawn_file_actions_adddup2(&files, socket, STDOUT_FILENO);
-    // An inherited connection of the embedded server would stay open after this process has closed it.
-    posix_spawn_file_actions_addclosefrom_np(&files, STDERR_FILENO + 1);
-    pid_t process = 0;
-    const int error = posix_spawn(&process, argv.front(), &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    return error == 0 ? process : 0;
+std::vector<std::string> commandLine(const desktop::ServerAddresses& addresses, const std::filesystem::path& dataFolder,
+                                     const std::vector<std::string>& flags) {
+    std::vector<std::string> arguments{"--data",  dataFolder,     "--server", addresses.serverUrl,
+                                       "--relay", addresses.relay};
+    arguments.insert(arguments.end(), flags.begin(), flags.end());
+    return arguments;
 }
 
 }  // namespace
 
-RemoteGame::RemoteGame(const desktop::ServerAddresses& addresses, const std::vector<std::string>& flags) {
-    std::vector<std::string> arguments{"--data",  data_.path(),   "--server", addresses.serverUrl,
-                                       "--relay", addresses.relay};
-    arguments.insert(arguments.end(), flags.begin(), flags.end());
-
-    std::array<int, 2> ends{};
-    if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends.data()) != 0)
-        throw std::runtime_error("no socket pair");
-    socket_ = ends[0];
-    setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &kAnswerTimeout, sizeof kAnswerTimeout);
-    process_ = spawnDriver(std::move(arguments), ends[1]);
-    close(ends[1]);
-    if (process_ == 0) {
-        close(socket_);
-        throw std::runtime_error("quibblecrest-drive did not start; is it built?");
-    }
-}
-
-RemoteGame::~RemoteGame() {
-    kill();
-    close(socket_);
-}
-
-void RemoteGame::kill() {
-    if (process_ == 0) return;
-    ::kill(process_, SIGKILL);
-    waitpid(std::exchange(process_, 0), nullptr, 0);
-}
+RemoteGame::RemoteGame(const desktop::ServerAddresses& addresses, const std::vector<std::string>& flags,
+                       const std::filesystem::path& dataFolder)
+    : data_(dataFolder.empty() ? temporaryData_.emplace().path() : dataFolder),
+      process_("quibblecrest-drive", commandLine(addresses, data_, flags)) {}
 
 Json RemoteGame::send(const std::string& command) {
-    const std::string line = command + '\n';
-    ::send(socket_, line.data(), line.size(), MSG_NOSIGNAL);
-    while (received_.find('\n') == std::string::npos) {
-        std::array<char, 16384> chunk{};
-        const ssize_t length = recv(socket_, chunk.data(), chunk.size(), 0);
-        if (length <= 0) throw std::runtime_error(fmt::format("the second game did not answer \"{}\"", command));
-        received_.append(chunk.data(), static_cast<std::size_t>(length));
-    }
-    const std::string text = std::exchange(received_, {});
+    process_.writeLine(command);
+    const std::optional<std::string> line = process_.readLine();
+    if (!line) throw std::runtime_error(fmt::format("the second game did not answer \"{}\"", command));
+    const std::string& text = *line;
     const std::optional<Json> answer = Json::parse(text);
     if (!answer || answer->has("error")) throw std::runtime_error(fmt::format("\"{}\" gave {}", command, text));
     return *answer;
@@ -136,6 +85,6 @@ ScreenNode RemoteGame::waitFor(const Find& query, double seconds) {
 int RemoteGame::createPlayer(server::GameServer& server, const std::string& name) {
     // Once the process answers, it has made its account.
     step(0);
-    const auto account = desktop::PlatformAccount::loadOrCreate(data_.path() / desktop::GameOptions().profile);
+    const auto account = desktop::PlatformAccount::loadOrCreate(data_ / desktop::GameOptions().profile);
     return server.createPlayer(account.identity(), name);
 }

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "LocalServer.h"
 #include "core/json/Json.h"
+#include "support/ChildProcess.h"
 #include "support/ScreenTree.h"
 #include "support/TemporaryFolder.h"
 
@@ -15,12 +14,10 @@
 /// it in turns with the GameDriver. What cannot be done throws std::runtime_error.
 class RemoteGame {
 public:
-    /// Joins the servers at `addresses`, with temporary saves. `flags` are further flags of the program.
-    explicit RemoteGame(const desktop::ServerAddresses& addresses, const std::vector<std::string>& flags = {});
-    /// Ends the process.
-    ~RemoteGame();
-    RemoteGame(const RemoteGame&) = delete;
-    RemoteGame& operator=(const RemoteGame&) = delete;
+    /// Joins the servers at `addresses`. `flags` are further flags of the program. Without a data folder the saves are
+    /// temporary.
+    explicit RemoteGame(const desktop::ServerAddresses& addresses, const std::vector<std::string>& flags = {},
+                        const std::filesystem::path& dataFolder = {});
 
     /// Any command of the protocol; an answer that is not "ok" throws.
     Json send(const std::string& command);
@@ -37,12 +34,11 @@ public:
 
     /// Signs this player's account up on `server` under `name`; the login button then leads to the lobby.
     int createPlayer(server::GameServer& server, const std::string& name);
-    /// Ends the process at once, as a crash would.
-    void kill();
+    /// Ends the process at once, as a crash would. Any thread may call it.
+    void kill() const { process_.kill(); }
 
 private:
-    TemporaryFolder data_;
-    pid_t process_ = 0;
-    int socket_ = -1;
-    std::string received_;
+    std::optional<TemporaryFolder> temporaryData_;
+    std::filesystem::path data_;
+    ChildProcess process_;
 };

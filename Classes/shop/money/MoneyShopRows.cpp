@@ -50,10 +50,10 @@ std::string_view iconOf(MoneyShopFace face) {
 }
 
 void addPrice(Node& cell, MoneyShopFace face, std::string_view price) {
-    addSprite(cell,
-              face == MoneyShopFace::Cross ? "ui_moneyshop_scene/shop_dollar_bg.png"
-                                           : "ui_moneyshop_scene/shop_cross_bg.png",
-              {.at = {345, kMiddle}, .tag = kPriceSignTag});
+    addSprite(
+        cell,
+        face == MoneyShopFace::Cross ? "ui_moneyshop_scene/shop_dollar_bg.png" : "ui_moneyshop_scene/shop_cross_bg.png",
+        {.at = {345, kMiddle}, .tag = kPriceSignTag});
     Node& digits = addGroup(cell, {.at = {405, kMiddle}, .anchor = anchor::kRight, .tag = kPriceTag});
     imageNumberLabel(digits, kBuyDigits, price, kPriceRoom);
 }
