@@ -91,7 +91,7 @@ def signs():
                   haloed(at(260, 405, shadow, scale=.92, flip=True), PURPLE.base, 5) + at(256, 150, icons.question(), scale=1.3))
 
     yield picture(f"{FOLDER}/new_challenger_dim.png", 90, 160,
-                  radial(box(-45, -50, 180, 200), (.3, INK, .1), (.75, INK, .6), (1, INK, .7)))
+                  radial(box(-45, -70, 180, 240), (.3, INK, .1), (.75, INK, .5), (1, INK, .7)))
     band = gradient(box(0, 30, 720, 140), (0, RED.shade, 0), (.15, RED.shade), (.85, RED.shade), (1, RED.shade, 0), across=True)
     streaks = faded(line("M40 30H680M40 170H680", 6, YELLOW.base), .9)
     yield from localized(f"{FOLDER}/new_challenger.png", 720, 200,

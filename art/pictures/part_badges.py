@@ -22,7 +22,7 @@ def inventory():
         yield centred(f"{INVENTORY}/char_rank_{letter.lower()}.png", 38, 38, medal(letter, 17))
     yield picture(f"{INVENTORY}/char_upgrade.png", 60, 26, inked(box(1.5, 1.5, 57, 23, 10), SLATE.shade, 3))
     yield centred(f"{INVENTORY}/char_lock.png", 116, 116,
-                  flat(box(-49, -49, 98, 98, 16), PIT, .55) + at(0, 2, icons.lock(), scale=.62))
+                  flat(box(-49, -49, 98, 98, 16), PIT, .4) + at(33, 31, icons.lock(), scale=.55))
 
     yield picture(f"{INVENTORY}/item_count_gage_bg.png", 116, 28,
                   flat(box(1, 1, 114, 26, 9), PIT) + line(box(1, 1, 114, 26, 9), 2, STONE.base))

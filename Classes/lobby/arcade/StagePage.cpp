@@ -45,10 +45,8 @@ StagePage::StagePage(int chapter, const ArcadeProgress& progress, const MenuItem
     : menu_(&addMenu(*this, {.tag = kMenuTag})) {
     for (ArcadeStage stage{chapter, 1}; stage.stage <= ArcadeStage::kPerChapter; ++stage.stage) {
         const bool locked = !progress.isOpen(stage) && beatenBoss == 0;
-        const std::string boss =
-            locked ? "boss_lock" : fmt::format("character_{}", beatenBoss != 0 ? beatenBoss : chapter);
         Node& button = addButton(
-            *menu_, picture(stage.isBoss() ? boss : "character_normal"), onPressed,
+            *menu_, picture(stage.isBoss() ? "boss_bg" : "character_normal"), onPressed,
             {.at = placeOf(stage.stage), .tag = kStageTagBase + stage.stage, .enabled = progress.isOpen(stage)});
         const Vec2 centre = button.contentSize().center();
         const auto mark = [&](bool due, std::string_view name, Vec2 offset = {}) {
@@ -56,7 +54,8 @@ StagePage::StagePage(int chapter, const ArcadeProgress& progress, const MenuItem
         };
 
         if (stage.isBoss()) {
-            addSprite(button, picture("boss_bg"), {.at = centre, .z = -1});
+            mark(locked, "boss_lock");
+            mark(!locked, fmt::format("character_{}", beatenBoss != 0 ? beatenBoss : chapter));
             mark(progress.isCleared(stage), "boss_clear", {20, 0});
         } else {
             mark(locked, "character_lock");
