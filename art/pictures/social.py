@@ -8,7 +8,7 @@ LOBBY = "ui_main_scene"
 BRONZE = hue_of("#c47a45")
 FACES = (("default", BLUE), ("witch", PURPLE), ("gang", RED), ("barbarian", YELLOW))
 # Where the game puts the check mark, the friends needed, and the reward.
-STEPS = ((300, 5, icons.heart, 5), (370, 10, icons.coin, 2000), (440, 20, icons.cross, 20), (510, 30, icons.coin, 9000))
+STEPS = ((300, 1, icons.heart, 5), (370, 3, icons.coin, 2000), (440, 5, icons.cross, 20), (510, 7, icons.coin, 9000))
 
 
 def row(metal=None, place=""):
@@ -37,7 +37,7 @@ def invite_card():
                     for y, friends, icon, amount in STEPS)
     prize = glow(370, 605, 90, YELLOW.light, .5) + at(370, 605, icons.chest(PURPLE), scale=1.45)
     return (panel(0, 0, 560, 700, STONE) + pals + at(404, 214, icons.zombie_head(), scale=.5)
-            + gauge_track(106, 235, 348, 30) + steps + reward_step(605, 50, prize, 110))
+            + gauge_track(106, 235, 348, 30) + steps + reward_step(605, 10, prize, 110))
 
 
 def heart_list():

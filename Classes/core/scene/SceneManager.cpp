@@ -48,6 +48,11 @@ void popAndPush(Ref<Scene> scene) {
 }  // namespace
 
 void SceneManager::changeScene(SceneId from, SceneId to) {
+    if (!interrupted_.empty()) {
+        // A friend battle that breaks off has no result to show.
+        if (to == SCENE_GAME_RESULT) return changeOldScene();
+        dropInterruptedScreens();
+    }
     record(from, to);
     if (from == SCENE_MAIN) {
         ResourcesManager::removeResources(ResourcesManager::getMainResources());
@@ -59,6 +64,12 @@ void SceneManager::changeScene(SceneId from, SceneId to) {
 
     const bool lobbyIsUncovered = to == SCENE_MAIN && lobbyOnStack_ && !comesBeforeTheLobby(from);
     if (!lobbyIsUncovered) open(to);
+}
+
+void SceneManager::dropInterruptedScreens() {
+    for (const auto& ids : std::exchange(interrupted_, {})) {
+        if (ids.second != SCENE_MAIN && ids.second != SCENE_MAIN_AS_LAYER) Director::get().popScene();
+    }
 }
 
 void SceneManager::open(SceneId id) {

@@ -54,6 +54,8 @@ public:
 
 private:
     void record(SceneId from, SceneId to);
+    /// When a friend battle is left for somewhere else, what lies between it and the lobby must go too.
+    void dropInterruptedScreens();
     void open(SceneId id);
     engine::Ref<engine::Scene> buildBattle(const BattleSetup& setup) const;
 
