@@ -45,7 +45,8 @@ def cracking(text):
 
 
 def figure_row():
-    return well(3, 3, 534, 64, radius=20) + rivet(24, 35) + rivet(516, 35) + at(470, 35, faded(icons.skull(STONE), .6), 8, .6)
+    skull = at(470, 35, faded(icons.skull(STONE), .6), 8, .6)
+    return well(3, 3, 534, 64, radius=20) + rivet(24, 35) + rivet(516, 35) + skull
 
 
 def spoils_box(w, h):
@@ -53,7 +54,7 @@ def spoils_box(w, h):
     opening = box(5, 5, w - 10, h - 10, 16)
     far = (scenery.hills(w, h - 50, h, SLATE.shade, 14) + at(0, h - 36, scenery.fence(w, 44, SLATE.shade))
            + at(120, 62, scenery.bat(.6, SLATE.light), -10, .8) + at(470, 44, scenery.bat(-.4, SLATE.light), 12, .55))
-    near = at(44, h - 8, scenery.tombstone(1), -7) + at(w - 34, h - 10, scenery.candle())
+    near = at(44, h - 8, scenery.tombstone(1), -7) + at(96, h - 10, scenery.candle(20), scale=.8)
     webs = scenery.cobweb(84) + at(w, 0, scenery.cobweb(60), flip=True)
     return well(3, 3, w - 6, h - 6, radius=18) + clipped(opening, far + near + webs)
 
@@ -86,7 +87,8 @@ def assets():
     yield from localized(f"{FOLDER}/result_lose_text.png", 3 * TITLE[0], TITLE[1], cracking,
                          en="LOSE", ko="패배", cn="敗北")
     yield from localized(f"{FOLDER}/result_draw_text.png", *TITLE,
-                         lambda text: headline(177, 56, text, 96, BLUE, max_width=330), en="DRAW", ko="무승부", cn="平手")
+                         lambda text: headline(177, 56, text, 96, BLUE, max_width=330),
+                         en="DRAW", ko="무승부", cn="平手")
 
     yield picture(f"{FOLDER}/result_info_box_1.png", 540, 70, figure_row())
     yield picture(f"{FOLDER}/result_info_box_2.png", 600, 310, spoils_box(600, 310))
@@ -101,7 +103,7 @@ def assets():
                   effects.sunburst(74, YELLOW.light, 10, .9) + solid(oval(0, 0, 44), darker(ORANGE, .45), 5, 4))
     yield sheet(f"{FOLDER}/result_coin_ani.png", 58, 58, 5, effects.loop(5, spinning_coin))
     yield sheet(f"{FOLDER}/result_num.png", 30, 36, 10,
-                [label(0, -1, str(digit), 33, YELLOW.light, max_width=30) for digit in range(10)])
+                [at(0, -1, label(0, 0, str(digit), 36, YELLOW.light), scale=(1.15, 1)) for digit in range(10)])
 
     yield from localized(f"{FOLDER}/recommendpopup_bg.png", 600, 924, advice,
                          en="Get stronger!", ko="더 강해지세요!", cn="變得更強吧!")

@@ -23,13 +23,10 @@ constexpr int kMenuTag = 5;
 /// Long enough for the verdict's jingle.
 constexpr float kSecondsBeforeMusic = 4;
 
-bool isFriendFight() {
-    return LoadBalancingListener::getInstance().getIsFriendFight();
-}
-
 }  // namespace
 
-GameResultScene::GameResultScene(BattleOutcome outcome) : outcome_(std::move(outcome)) {
+GameResultScene::GameResultScene(BattleOutcome outcome)
+    : outcome_(std::move(outcome)), isFriendFight_(LoadBalancingListener::getInstance().getIsFriendFight()) {
     SoundManager::getInstance().stopBGM();
     ServerRequest::getInstance().setHttpRequestCompleted(this);
     basicUiSetting();
@@ -49,7 +46,7 @@ Ref<GameResultScene> GameResultScene::create(const BattleOutcome& outcome) {
 
 void GameResultScene::basicUiSetting() {
     addSprite(*this, "ui_signup/bg.jpg", {.at = kScreenCenter, .scale = 2});
-    slideLayer_ = &addNode(*this, makeRef<ResultPanel>(outcome_.result, !isStageBattle() && !isFriendFight()),
+    slideLayer_ = &addNode(*this, makeRef<ResultPanel>(outcome_.result, !isStageBattle() && !isFriendFight_),
                            {.at = motion::kAboveScreen, .z = kPanelZ});
     slideLayer_->runAction(motion::slideHome());
 
@@ -99,7 +96,7 @@ void GameResultScene::httpRequestListener(const ApiReply& reply) {
 bool GameResultScene::takeResult(const ApiReply& reply) {
     if (reply.is(api::kGameFinishArcadeGame)) {
         setResultDataSingle(ResultReport::applyStageReply(outcome_, reply.json()));
-    } else if (isFriendFight()) {
+    } else if (isFriendFight_) {
         finish();
     } else {
         const auto gains = ResultReport::applyVersusReply(outcome_.result, reply.json());
@@ -165,7 +162,7 @@ void GameResultScene::goToBackPage() {
     removeAllChildren();
 
     SceneManager& scenes = SceneManager::getInstance();
-    if (isFriendFight()) {
+    if (isFriendFight_) {
         scenes.changeOldScene();
     } else {
         scenes.changeScene(SCENE_GAME_RESULT, isStageBattle() ? SCENE_ARCADE_MODE : SCENE_BATTLE_WAITING_ROOM);

@@ -48,6 +48,8 @@ private:
     void showClose();
 
     BattleOutcome outcome_;
+    /// As it was when the battle ended: a challenge that comes later sets the listener's flag anew.
+    bool isFriendFight_;
     bool reported_ = false;
     engine::Ref<ResultPanel> slideLayer_;
     engine::Ref<engine::Menu> menu_;
