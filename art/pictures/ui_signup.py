@@ -1,6 +1,6 @@
 """The sign-up screen. Its backdrop also stands behind a battle's result."""
 from fighters import figure
-from kit import PIT, STONE, YELLOW, at, centred, glow, picture, rect, scenery
+from kit import PIT, RED, STONE, YELLOW, at, button, button_pair, centred, glow, picture, rect, scenery
 
 FOLDER = "ui_signup"
 
@@ -21,3 +21,4 @@ def assets():
     yield picture(f"{FOLDER}/bg.jpg", 360, 640, at(0, 0, night, scale=.5))
     yield picture(f"{FOLDER}/input_box.png", 10, 10, rect(0, 0, 10, 10, STONE.light) + rect(2, 2, 6, 6, PIT))
     yield centred(f"{FOLDER}/onlookers.png", 520, 700, onlookers())
+    yield from button_pair(f"{FOLDER}/btn_ok", 210, 92, lambda pressed: button(0, 0, 210, 92, RED, pressed=pressed))

@@ -54,11 +54,11 @@ protected:
     /// Has the server open a fight against the computer, and shows its result.
     void showVersusResult(GameResult result) {
         std::string fight;
-        ServerRequest::getInstance().doPost(
-            lobby.get(), api::kGameStartGame, withLoginToken({{"fight_type", "1"}}), [&](const ApiReply& reply) {
-                fight = std::to_string(reply.json()["target_info"].getInt("fight_seq"));
-                reply.json()["user"].read("heart", record().heart);
-            });
+        ServerRequest::getInstance().doPost(lobby.get(), api::kGameStartGame, withLoginToken({{"fight_type", "1"}}),
+                                            [&](const ApiReply& reply) {
+                                                fight = std::to_string(reply.json()["target_info"].getInt("fight_seq"));
+                                                reply.json()["user"].read("heart", record().heart);
+                                            });
         ASSERT_TRUE(game.stepUntil([&] { return !fight.empty(); }));
         showResult({.result = result, .mode = GameMode::VersusComputer, .finishSuccess = true, .fightText = fight});
     }
@@ -114,7 +114,9 @@ TEST_F(ResultJourney, AWonBossStagePaysGoldAndAPartAndLeadsBackToTheArcade) {
 
     EXPECT_THAT(game.log().requests(api::kGameFinishArcadeGame),
                 ElementsAre(AllOf(HasSubstr("chapter=2&"), HasSubstr("stage=10&"), HasSubstr("success_yn=1"),
-                                  HasSubstr("fatality_count=1"), HasSubstr("item_count=3"), HasSubstr("set_command_cnt=2&set_seq=10008"), HasSubstr("weapon_command_cnt=2&weapon_seq=40008"))));
+                                  HasSubstr("fatality_count=1"), HasSubstr("item_count=3"),
+                                  HasSubstr("set_command_cnt=2&set_seq=10008"),
+                                  HasSubstr("weapon_command_cnt=2&weapon_seq=40008"))));
     EXPECT_EQ(record().cleararcadestage, 20);
     EXPECT_EQ(UserInfo::loadUserGameInfo().gold, record().gold);
     expectServersRecord();
@@ -165,8 +167,8 @@ TEST_F(ResultJourney, AVersusWinFillsTheGaugeAndOpensItsChest) {
     EXPECT_FALSE(game.sees(kClose));
     openWholeChest();
     EXPECT_TRUE(game.sees(kClose));
-    game.waitFor({.text = fmt::format("{} / {}", record().achieve_point,
-                                      RewardBox::getRewardBoxMaxCount(record().box_type))});
+    game.waitFor(
+        {.text = fmt::format("{} / {}", record().achieve_point, RewardBox::getRewardBoxMaxCount(record().box_type))});
     EXPECT_EQ(record().victory_val, 1);
     expectServersRecord();
     game.snapshot("result_versus_win");

@@ -18,6 +18,7 @@ using namespace engine;
 namespace {
 
 constexpr int kMenuTag = 5;
+constexpr int kPickerZ = 20;
 constexpr Vec2 kEditBoxAt{164, 755};
 constexpr Size kEditBoxSize{418, 82};
 constexpr float kNameSize = 30;
@@ -127,6 +128,17 @@ void NickNameSettingScene::menuCallbackFinish(int buttonTag) {
     if (!acceptsPress_) return;
     sound::play(sound::kAccept);
     if (buttonTag == kConfirmTag) signUp();
+    if (buttonTag == kCountryTag) openCountryPicker();
+}
+
+void NickNameSettingScene::openCountryPicker() {
+    acceptsPress_ = false;
+    editBox_->setPosition({0, -500});
+    addChild(makeRef<SelectCountryView>(), kPickerZ)->setDelegate(this);
+}
+
+void NickNameSettingScene::onClickCountryButton(SelectCountryView* /*view*/, CountryContent* content) {
+    countryCode_ = content->getCountryCode();
 }
 
 void NickNameSettingScene::signUp() {

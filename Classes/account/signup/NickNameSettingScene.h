@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "account/signup/SelectCountryView.h"
 #include "core/net/ServerRequest.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -15,8 +16,10 @@ class Menu;
 }  // namespace engine
 
 /// The sign-up screen: an account without a game profile chooses its nickname, and goes back to the login.
-class NickNameSettingScene : public engine::Layer, public IHttpRequestListener {
+class NickNameSettingScene : public engine::Layer, public IHttpRequestListener, public SelectCountryViewDelegate {
 public:
+    /// A button with this tag opens the country picker; the layout has none.
+    static constexpr int kCountryTag = 1;
     static constexpr int kConfirmTag = 2;
 
     NickNameSettingScene();
@@ -26,7 +29,11 @@ public:
     void menuCallbackFinish(int buttonTag);
     void clearTouch() { acceptsPress_ = true; }
     void closeTouch() { acceptsPress_ = false; }
+    void settingCountry() { countries_ = SelectCountryView::settingCountry(); }
+    /// What the picker has handed back. The sign-up does not send it.
+    const std::string& countryCode() const { return countryCode_; }
 
+    void onClickCountryButton(SelectCountryView* view, CountryContent* content) override;
     void httpRequestListener(const ApiReply& reply) override;
     /// Abandons the sign-up: forgets the account and quits.
     void onBackKey() override;
@@ -39,11 +46,14 @@ private:
     void nickNameInputComplete();
     void showPlaceholder(bool shown);
     void doMsgReceived(TouchStatus status);
+    void openCountryPicker();
     void signUp();
     void refuse(std::string_view message);
 
     std::string nickname_;
-    /// Off from a press of Confirm until the name is refused.
+    std::string countryCode_;
+    SelectCountryView::Rows countries_;
+    /// Off from a press of Confirm until the name is refused, and while the picker is open.
     bool acceptsPress_ = true;
     engine::Ref<engine::Menu> menu_;
     engine::Ref<engine::EditBox> editBox_;

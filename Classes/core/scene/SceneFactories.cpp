@@ -1,6 +1,7 @@
 #include "core/scene/SceneFactories.h"
 
 #include "account/login/LoginScene.h"
+#include "account/settings/OptionScene.h"
 #include "account/signup/NickNameSettingScene.h"
 #include "battle/result/GameResultScene.h"
 #include "battle/scene/GameScene.h"
@@ -26,6 +27,7 @@ SceneFactories gameScreens() {
     factories.screens[SCENE_SHOP] = ShopScene::scene;
     factories.screens[SCENE_ARCADE_MODE] = ArcadeModeScene::scene;
     factories.screens[SCENE_ZOMBIE_SETTING] = ZombieSettingScene::scene;
+    factories.screens[SCENE_OPTION] = OptionScene::scene;
     factories.screens[SCENE_INTRO_MOVIE] = IntroMovie::scene;
     factories.screens[SCENE_STAGE_LIST] = StageListScene::scene;
     factories.screens[SCENE_FRIEND_INVITE] = FriendInviteScene::scene;
