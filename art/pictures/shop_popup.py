@@ -78,7 +78,7 @@ def reward_track():
     # Larger than the stud, to be easier to hit.
     yield centred(f"{FOLDER}/vip_reward_point.png", 56, 52, solid(oval(0, 0, 16), STONE, 4, 4))
     yield centred(f"{FOLDER}/vip_reward_point_green.png", 40, 40, solid(oval(0, 0, 16), GREEN, 4, 4) + at(0, 0, icons.tick(), 0, .42))
-    yield picture(f"{FOLDER}/vip_bubble.png", 116, 156, bubble(2, 2, 112, 134, PALE, 58, 12))
+    yield picture(f"{FOLDER}/vip_bubble.png", 116, 156, bubble(2, 2, 112, 148, PALE, 58, 12))
 
     rewards = (at(0, 2, closed_chest(1), 0, .38), figure.fitted(figure.wings(1), 78, 60), at(0, 4, closed_chest(4), 0, .36),
                figure.fitted(figure.wings(2), 78, 60), figure.fitted(figure.wings(3), 78, 60))
