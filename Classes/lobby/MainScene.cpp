@@ -25,6 +25,7 @@
 #include "online/contest/ContestNoticePopup.h"
 #include "online/friends/FriendScene.h"
 #include "shop/ShopItem.h"
+#include "shop/popup/ShopDoors.h"
 #include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Layout.h"
 
@@ -249,7 +250,7 @@ void MainScene::onBackKey() {
         if (auto* window = childByTag<SlideInWindow>(tag)) return window->goToBackPage();
     }
     if (auto* profile = childByTag<PlayerProfilePopup>(LAYER_PLAYER_PROFILE)) return profile->close();
-    if (ShopPopup::handleBackKey(*this) || ShopPopup::handleBackKey(*topbar_)) return;
+    if (ShopDoors::takesBackKey(*this, *topbar_)) return;
     showQuit();
 }
 

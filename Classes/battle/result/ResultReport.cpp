@@ -47,7 +47,7 @@ AvatarParts* winPart(int itemSeq) {
         return nullptr;
     }
     part->setCount(part->getCount() + 1);
-    if (!part->getIsGet()) part->becomeOwned();
+    if (!part->getIsGet()) part->markObtained();
     part->setInvenSeq(itemSeq);
     return part;
 }

@@ -119,18 +119,6 @@ void AvatarParts::markObtained() {
     lookUpNextLevel();
 }
 
-void AvatarParts::obtain() {
-    values_.isGet = true;
-    values_.level = 1;
-    lookUpNextLevel();
-}
-
-void AvatarParts::becomeOwned() {
-    setGet(true);
-    setUpgrade(1);
-    lookUpNextLevel();
-}
-
 void AvatarParts::lookUpNextLevel() {
     const auto& tables = SystemData::getInstance();
     nextLevelUpCount_ = tables.getUserNextLevelCount(values_.level);

@@ -117,10 +117,6 @@ public:
     void setGet(bool owned) { values_.isGet = owned; }
     /// Makes it the player's, at level 1.
     void markObtained();
-    /// Makes it the player's, at level 1.
-    void obtain();
-    /// The first copy has come: owned, at level 1.
-    void becomeOwned();
     bool getIsWear() const { return values_.isWear; }
     void setIsWear(bool worn) { values_.isWear = worn; }
     /// Whether it is being tried on.

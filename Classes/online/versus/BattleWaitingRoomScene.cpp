@@ -11,6 +11,7 @@
 #include "engine/render/TextureCache.h"
 #include "online/league/League.h"
 #include "online/versus/Matchmaker.h"
+#include "shop/popup/ShopDoors.h"
 #include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Gauges.h"
 #include "widgets/layout/Layout.h"
@@ -121,7 +122,7 @@ void BattleWaitingRoomScene::addLeaguePanel() {
 }
 
 void BattleWaitingRoomScene::onBackKey() {
-    if (ShopPopup::handleBackKey(*this) || ShopPopup::handleBackKey(*topbarLayer_)) return;
+    if (ShopDoors::takesBackKey(*this, *topbarLayer_)) return;
     sound::play(sound::kDismiss);
     goToBackPage();
 }
@@ -238,8 +239,7 @@ void BattleWaitingRoomScene::onClickPositiveButton(CustomPopup* popup, int index
     popup->dismiss();
     setIdle(true);
     if (index == kAdIndex) GameApp::androidShowAD(GameApp::kHeartAd);
-    if (index == kNoHeartIndex)
-        addChild(ShopPopup::create(topbarLayer_.get(), ShopTab::Heart), 100, ShopPopup::kTag)->showAni();
+    if (index == kNoHeartIndex) ShopDoors::open(*this, *topbarLayer_, ShopTab::Heart);
 }
 
 void BattleWaitingRoomScene::onClickNegativeButton(CustomPopup* popup, int /*index*/) {

@@ -111,7 +111,7 @@ const AvatarParts* ProductShelves::takeBoughtCharacter(const Json& reply) {
     AvatarParts* part = holding ? UserInfo::getInstance().findPart(buyItemSeq_) : nullptr;
     if (part == nullptr) return nullptr;
     part->setCount(holding.getInt("item_have_cnt"));
-    if (!part->getIsGet()) part->obtain();
+    if (!part->getIsGet()) part->markObtained();
 
     // The line-up may have changed since the tap, so the slot is found by its part.
     const auto sold =

@@ -24,7 +24,7 @@ bool Delivery::givePart(const Json& item, Entrance entrance) {
     const bool isNew = part->getCount() == 0 && part->getUpgrade() <= 1;
     const int copies = item.getInt("add_count");
     part->setCount(part->getCount() + copies);
-    if (!part->getIsGet()) part->obtain();
+    if (!part->getIsGet()) part->markObtained();
 
     const bool festive = entrance == Entrance::Festive;
     const auto popup = makeRef<ItemGetPopup>(

@@ -52,12 +52,9 @@ void ShopPopup::confirmCurrencyPurchase(const ShopItem& row) {
                                 kNotEnoughCrossesIndex);
         return;
     }
-    const auto question = CustomPopup::create(CustomPopupKind::TwoButtons);
-    question->setIndex((row.getItemType() == kGoldRows.type ? kGoldRows : kHeartRows).first + row.getIndex());
-    question->setTitle(LocalizedString("TEXT_NOTICE", "Notification"));
-    question->setMesasge(LocalizedString("TEXT_BUY_MESSAGE", "Really purchase?"));
-    question->setDelegate(this);
-    question->show();
+    const CurrencyRows& rows = row.getItemType() == kGoldRows.type ? kGoldRows : kHeartRows;
+    CustomPopup::showQuestion(LocalizedString("TEXT_BUY_MESSAGE", "Really purchase?"), this,
+                              rows.first + row.getIndex());
 }
 
 void ShopPopup::onClickPositiveButton(CustomPopup* popup, int index) {
