@@ -22,7 +22,8 @@ constexpr std::string_view kFailSound = "game_finish_input_fail";
 /// The four parts of a set; with another set's head, only the weapon has a finish.
 engine::Ref<Avatar> outfit(int set, int headSet) {
     using enum AvatarPartType;
-    return Avatar::getAvatar(itemSeqOf(Head, headSet), itemSeqOf(Body, set), itemSeqOf(Leg, set), itemSeqOf(Weapon, set));
+    return Avatar::getAvatar(itemSeqOf(Head, headSet), itemSeqOf(Body, set), itemSeqOf(Leg, set),
+                             itemSeqOf(Weapon, set));
 }
 
 /// Starts where a battle has been decided, and ends where the result screen would open.
@@ -37,7 +38,8 @@ protected:
         game.takeLog();
     }
 
-    void decide(GameResult result, const engine::Ref<Avatar>& winner, const BattleSetup& setup = {.stage = kFirstPlainStage}) {
+    void decide(GameResult result, const engine::Ref<Avatar>& winner,
+                const BattleSetup& setup = {.stage = kFirstPlainStage}) {
         const bool won = result == GameResult::Win;
         const engine::Ref<Avatar> loser = Avatar::create("default", "default", "default", "bat");
         UserInfo::getInstance().setAvatar(won ? winner : loser);
@@ -110,8 +112,9 @@ TEST_P(EveryFinish, PlaysToTheResultScreen) {
     EXPECT_THAT(log.lines, Not(Contains(HasSubstr("fileOpen Fail"))));
 }
 
-INSTANTIATE_TEST_SUITE_P(, EveryFinish, Values(GameResult::Win, GameResult::Lose),
-                         [](const auto& side) { return side.param == GameResult::Win ? "ByThePlayer" : "ByTheComputer"; });
+INSTANTIATE_TEST_SUITE_P(, EveryFinish, Values(GameResult::Win, GameResult::Lose), [](const auto& side) {
+    return side.param == GameResult::Win ? "ByThePlayer" : "ByTheComputer";
+});
 
 TEST_F(FinishJourney, AWrongPressBringsAFreshBoardAndWhatWasDiscoveredStaysKnown) {
     const engine::Ref<Avatar> winner = outfit(2, 3);

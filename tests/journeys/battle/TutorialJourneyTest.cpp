@@ -96,10 +96,13 @@ protected:
             EXPECT_EQ(battle->board().grid().column(column).size(), kBoardSize + 1U) << "column " << column;
         }
         const int health = battle->enemyCharacter().getHealthPoint();
-        EXPECT_TRUE(game.stepUntil([&, bot = BoardBot(battle->board()), frame = 0]() mutable {
-            if (frame++ % kBeatFrames == 0) bot.playMove();
-            return battle->enemyCharacter().getHealthPoint() < health;
-        }, 8)) << "the board takes no moves";
+        EXPECT_TRUE(game.stepUntil(
+            [&, bot = BoardBot(battle->board()), frame = 0]() mutable {
+                if (frame++ % kBeatFrames == 0) bot.playMove();
+                return battle->enemyCharacter().getHealthPoint() < health;
+            },
+            8))
+            << "the board takes no moves";
     }
 
     void expectNothingMissing() {
