@@ -102,6 +102,7 @@ TEST_F(TopbarTest, APanelAnswersOnlyATapThatStaysOnItWhileTheBarIsEnabled) {
     game_.step();
     EXPECT_THAT(game_.log().sounds(), Contains(sound::kAccept));
     EXPECT_NE(bar.childByTag(TopbarLayer::kShopTag), nullptr);
+    game_.stepSeconds(1);
     EXPECT_TRUE(game_.sees({.image = "shop_tab_cash_on"}));
 }
 
