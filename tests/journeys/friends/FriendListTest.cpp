@@ -121,7 +121,8 @@ TEST_F(FriendListJourney, ASearchFindsOnlyStrangersAndSendsItsTextEscaped) {
     EXPECT_THAT(names(), IsEmpty());
     game.takeLog();
     game.tap(kSearch);
-    press(kSearch);
+    game.tap(kSearch);
+    game.step(3);
     EXPECT_THAT(game.log().requests(api::kUserSearchFriendList), SizeIs(1));
     EXPECT_TRUE(game.sees({.text = "No search result"}));
     press(kRequestTab);
