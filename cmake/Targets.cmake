@@ -12,6 +12,12 @@ function(target_common_headers target)
     <span> <string> <string_view> <unordered_map> <utility> <vector> <fmt/format.h> ${ARGN})
 endfunction()
 
+# What every screen includes of the engine; precompiling it saves a third of each file's time.
+set(ENGINE_HEADERS
+  <engine/actions/Actions.h> <engine/base/Log.h> <engine/base/NotificationCenter.h> <engine/base/Singleton.h>
+  <engine/io/KeyValueStore.h> <engine/render/ColorLayer.h> <engine/render/Sprite.h> <engine/render/TextureCache.h>
+  <engine/scene/Director.h> <engine/ui/Label.h> <engine/ui/Menu.h> <engine/ui/TableView.h>)
+
 # The program `name` from the main.cpp of `folder`, linked with the remaining arguments.
 function(add_program name folder)
   if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
