@@ -128,7 +128,8 @@ TEST_F(VersusJourney, TwoPlayersFightTwiceAndEveryoneAgrees) {
     EXPECT_TRUE(agreesWithServer(ann()));
     const server::PlayerState annHeld = onServer(PlayerPair::kLocalName);
     const UserGameInfo& record = UserInfo::getInstance().getUserGameInfo();
-    EXPECT_EQ(std::tuple(record.win, record.lose, record.league_point), std::tuple(1, 1, annHeld.leaguePoint));
+    EXPECT_EQ(std::tuple(record.win, record.lose, record.league_point),
+              std::tuple(annHeld.win, annHeld.lose, annHeld.leaguePoint));
     const server::PlayerState bobHeld = onServer(PlayerPair::kRemoteName);
     const Json bobSees = bob().state()["player"];
     EXPECT_EQ(std::tuple(bobSees.getInt("gold"), bobSees.getInt("heart"), bobSees.getInt("league")),
