@@ -17,7 +17,6 @@ protected:
         const auto file = Files::get().writableFolder() / fmt::format("script_{}", chats.size());
         EXPECT_TRUE(writeFile(file.string() + ".xml", "<script>" + chats + "</script>"));
         const auto scripts = Files::get().fullPath("data/script");
-        std::filesystem::create_directories(scripts);
         return std::filesystem::relative(file, scripts).string();
     }
 

@@ -1,6 +1,9 @@
+#include <fmt/format.h>
+
 #include "battle/scene/BattleFixture.h"
 #include "core/app/Host.h"
 #include "core/player/UserInfo.h"
+#include "engine/skeleton/SkeletonNode.h"
 #include "online/LoadBalancingListener.h"
 
 using testing::Contains;
@@ -167,6 +170,35 @@ TEST_F(NetworkPlayTest, ALostLinkBreaksTheMatch) {
     game.waitFor(kBrokenMatch, 1);
     EXPECT_FALSE(battle().ending().hasEnded());
 }
+
+TEST_F(NetworkPlayTest, TheWinnersFinishPlaysOnTheLosersScreen) {
+    begin();
+    hear("result:0:0:11");
+    game.stepSeconds(4);
+    hear("finish:finish_club");
+    game.stepSeconds(4);
+    EXPECT_EQ(battle().skeleton(true).state().name(), "finish_victim_club");
+    EXPECT_EQ(outcome().result, GameResult::Lose);
+}
+
+class OnlineFinishTest : public NetworkPlayTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(OnlineFinishTest, TheWinnerReportsItsInputExactlyOnce) {
+    const bool succeeds = GetParam();
+    begin();
+    const FinishCommand command = battle().myCharacter().getAvatar()->getFinishCommandList().back();
+    hear("result:0:1:12");
+    ASSERT_TRUE(game.stepUntil([&] { return battle().getState() == GameState::FinishInput; }));
+    game.stepSeconds(4.8);
+    game.takeLog();
+    for (const int button : command.buttons) {
+        game.tap({.image = fmt::format("finish_input/button_{:c}", 'a' + (succeeds ? button - 1 : button % 3))});
+    }
+    EXPECT_EQ(outcome().finishSuccess, succeeds);
+    EXPECT_THAT(game.log().room, ElementsAre(testing::StartsWith("finish:" + (succeeds ? command.name : "false"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Inputs, OnlineFinishTest, testing::Bool());
 
 class KnockedOutTest : public NetworkPlayTest, public testing::WithParamInterface<const char*> {};
 
