@@ -30,10 +30,11 @@ def heal(t):
 
 
 def barrier(growth, t):
-    dome = "M-10 -122C104 -100 104 100 -10 122C42 70 42 -70 -10 -122Z"
-    body = (gradient(dome, (0, TEAL.base, .1), (1, TEAL.light, .8), across=True) + glint(dome, t, 110)
+    """The same from both sides, because the opponent's is shown facing away from the fight."""
+    dome = oval(0, 0, 108, 122)
+    body = (gradient(dome, (0, TEAL.light, .7), (.5, TEAL.base, .1), (1, TEAL.light, .7), across=True) + glint(dome, t, 110)
             + line(dome, 9, TEAL.base, .4) + line(dome, 3, WHITE)
-            + at(56, 0, glow(0, 0, 58, TEAL.light, .6 + .3 * swell(t)) + icons.shield(RED), scale=(.95, 1.3)))
+            + at(0, 50, glow(0, 0, 58, TEAL.light, .6 + .3 * swell(t)) + icons.shield(RED), scale=(.95, 1.3)))
     return at(0, 0, faded(body, growth * 1.5), scale=(1, growth))
 
 

@@ -109,18 +109,19 @@ def count(number, hue):
 
 
 def shout(text, hue, backing, size=130):
-    """560 x 260: a word on a jagged burst."""
+    """560 x 260: a word on a jagged burst. A taller picture lifts it above its place."""
     burst = at(0, 0, solid(spikes(0, 0, 120, 88, 13, 7), darker(backing, .2), 8, 3.5), scale=(2.2, 1))
     return at(280, 130, burst + at(0, 0, headline(0, 0, text, size, hue, max_width=470), -5))
 
 
 def verdict(text, hue, cloth, emblem):
-    """540 x 230: a word on a torn banner, under an emblem."""
+    """480 x 410: a word on a torn banner, under an emblem. The clear lower half keeps it off the fighters' faces."""
     half = "M0 -52Q120 -60 252 -44L226 -14L258 6L230 24L248 56Q120 44 0 54Z"
     banner = solid(half + "M0 -52Q-120 -60 -252 -44L-226 -14L-258 6L-230 24L-248 56Q-120 44 0 54Z",
                    cloth, 9, 0)
     edge = mirrored(line(half.removesuffix("Z"), 6))
-    return at(270, 150, at(0, -92, emblem, scale=1.5) + banner + edge + headline(0, 0, text, 100, hue, max_width=420))
+    return at(240, 126, at(0, -92, emblem, scale=1.5) + banner + edge + headline(0, 0, text, 100, hue, max_width=420),
+              scale=.85)
 
 
 def words():
@@ -128,12 +129,12 @@ def words():
         return localized(f"{FOLDER}/{name}.png", width, height, draw, en=en, ko=ko, cn=cn)
 
     yield from each("ready_fight", 560, 260, lambda text: shout(text, YELLOW, RED), "FIGHT!", "파이트!", "開戰！")
-    yield from each("finish_it", 560, 260, lambda text: shout(text, RED, darker(PURPLE, .4), 104),
+    yield from each("finish_it", 560, 600, lambda text: shout(text, RED, darker(PURPLE, .4), 104),
                     "FINISH IT!", "끝장내라!", "終結他！")
     yield from each("timeover_text", 560, 260, lambda text: shout(text, ORANGE, SLATE, 104), "TIME OVER", "시간 종료", "時間到")
-    yield from each("win_text", 540, 230, lambda text: verdict(text, YELLOW, RED, icons.crown()), "YOU WIN!", "승리!", "勝利！")
-    yield from each("lose_text", 540, 230, lambda text: verdict(text, STEEL, STONE, icons.skull()), "YOU LOSE", "패배", "落敗")
-    yield from each("draw_text", 540, 230, lambda text: verdict(text, PALE, BLUE, icons.crossbones()), "DRAW", "무승부", "平手")
+    yield from each("win_text", 480, 410, lambda text: verdict(text, YELLOW, RED, icons.crown()), "YOU WIN!", "승리!", "勝利！")
+    yield from each("lose_text", 480, 410, lambda text: verdict(text, STEEL, STONE, icons.skull()), "YOU LOSE", "패배", "落敗")
+    yield from each("draw_text", 480, 410, lambda text: verdict(text, PALE, BLUE, icons.crossbones()), "DRAW", "무승부", "平手")
     yield from each("combo_text", 216, 72, lambda text: headline(210, 36, text, 54, GREEN, "end", 204), "COMBO", "콤보", "連擊")
     yield from each("shuffle_text", 520, 130, lambda text: headline(260, 65, text, 92, BLUE, max_width=500),
                     "SHUFFLE!", "블록 섞기!", "重新排列！")
