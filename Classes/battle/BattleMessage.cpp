@@ -124,7 +124,9 @@ std::optional<Input> readInput(std::string_view text) {
 }
 
 bool isFinish(std::string_view text) {
-    return text.find("finish") != std::string_view::npos;
+    // The referee passes such a text on unchanged, so it must not read as any other verdict.
+    const std::optional<Verdict> verdict = readVerdict(text.substr(0, text.find('!')));
+    return verdict && std::holds_alternative<Finish>(*verdict);
 }
 
 std::string write(const Verdict& verdict) {

@@ -8,12 +8,12 @@
 #include "core/player/UserInfo.h"
 #include "core/text/StringUtils.h"
 #include "engine/base/Log.h"
+#include "core/tables/Bounds.h"
 
 namespace {
 
 /// Far above any real value, and low enough that sums and products of a peer's numbers cannot overflow.
 constexpr float kLargestAbility = 1e8F;
-constexpr int kLargestLevel = 10000;
 
 /// The values of one part of the text, after its tag. Asking for one that is missing or malformed spoils the part.
 class Part {
@@ -66,7 +66,7 @@ bool readAvatar(Part part, MatchProfileMessage& profile) {
         profile.record.wing_seq = part.integer();
     }
     if (part.has(profile.partLevels.size())) {
-        for (int& level : profile.partLevels) level = std::clamp(part.integer(), 1, kLargestLevel);
+        for (int& level : profile.partLevels) level = bounded::level(part.integer());
     }
     return part.isSound();
 }

@@ -55,6 +55,7 @@ TEST_F(RefereeTest, EveryBlowOfASpecialDealsTheFirstsDamageUntilTheKnockOut) {
     EXPECT_EQ(lastToGuest_, "result:0:1:12!");
 
     guest(kReady);
+    guest("result:0:1:11:finish");
     guest(finish("finish_club"));
     EXPECT_EQ(after(120), "finish:finish_club!");
 }

@@ -65,6 +65,18 @@ TEST_F(RewardBoxTest, GivesEachRewardAsItIsShown) {
     EXPECT_TRUE(screenTakesTaps());
 }
 
+TEST_F(RewardBoxTest, AbsurdNumbersAreCappedInsteadOfWrappingRound) {
+    record().gold = 5;
+    RewardBox& chest = open(R"({"box_type": 5, "add_gold": 2147483647, "item_list": [
+        {"item_seq": 40002, "item_have_cnt": 2147483647, "item_level": 1000000000, "add_count": 3}]})");
+    game_.stepSeconds(4);
+    chest.onClickBackButton(0);
+    game_.stepSeconds(1);
+    EXPECT_EQ(record().gold, 999'999'999);
+    EXPECT_EQ(player().findPart(kAxe)->getCount(), 999'999'999);
+    EXPECT_EQ(player().findPart(kAxe)->getUpgrade(), 10'000);
+}
+
 TEST_F(RewardBoxTest, AnEmptyChestEndsAfterItsAnimation) {
     open(R"({"box_type": 3, "add_gold": -5})");
     game_.stepSeconds(2.6);

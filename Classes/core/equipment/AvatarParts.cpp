@@ -7,6 +7,7 @@
 #include "core/player/UserInfo.h"
 #include "core/tables/SystemData.h"
 #include "core/text/StringUtils.h"
+#include "core/tables/Bounds.h"
 
 using namespace engine;
 
@@ -46,10 +47,10 @@ Ref<AvatarParts> AvatarParts::createAvatarParts(const Json& item) {
         .type = part != 0 ? AvatarPartType{part} : getItemTypeToItemSeq(itemSeq),
         .name = item.getString("item_name"),
         .invenSeq = itemSeq,
-        .damage = static_cast<float>(item.getInt("item_power")),
-        .health = static_cast<float>(item.getInt("item_hp")),
+        .damage = static_cast<float>(bounded::stat(item.getInt("item_power"))),
+        .health = static_cast<float>(bounded::stat(item.getInt("item_hp"))),
         .grade = ItemRank{item.getInt("item_grade")},
-        .level = item.getInt("item_level", 1),
+        .level = bounded::level(item.getInt("item_level", 1)),
         .count = item.getInt("item_have_cnt"),
         .finishSuccessCount = item.getInt("command_cnt"),
         .itemStatusType = ItemStatusType{item.getInt("item_type")},
@@ -84,7 +85,7 @@ AvatarParts* AvatarParts::updateAvatarParts(const Json& item, AvatarParts* part)
     if (part == nullptr) return nullptr;
     PartValues& values = part->values_;
     item.read("item_have_cnt", values.count);
-    part->setUpgrade(item.getInt("item_level", values.level));
+    part->setUpgrade(bounded::level(item.getInt("item_level", values.level)));
     if (item.has("item_wear")) values.isWear = item.getFlag("item_wear");
     item.read("command_cnt", values.finishSuccessCount);
     item.read("item_seq", values.invenSeq);

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "lobby/notice/Notice.h"
 #include "lobby/notice/NoticeImageFile.h"
+#include "core/tables/Bounds.h"
 
 using namespace engine;
 
@@ -73,8 +74,8 @@ void SystemData::setItemLevelUpInfo(const Json& rows) {
     levelGains_ = {};
     for (const Json& row : rows) {
         levelGains_.add({.grade = ItemRank{row.getInt("item_grade")},
-                         .power = row.getInt("item_power"),
-                         .health = row.getInt("item_hp"),
+                         .power = bounded::stat(row.getInt("item_power")),
+                         .health = bounded::stat(row.getInt("item_hp")),
                          .type = ItemStatusType{row.getInt("item_type")}});
     }
 }

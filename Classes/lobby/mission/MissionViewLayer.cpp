@@ -8,6 +8,7 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/ItemGetPopup.h"
 #include "widgets/reward/WearItem.h"
+#include "core/tables/Bounds.h"
 
 using namespace engine;
 
@@ -144,7 +145,7 @@ void MissionViewLayer::openGetItemPopup(int itemSeq, int count) {
     if (!wonPart_) return;
 
     const bool owned = wonPart_->getCount() > 0 || wonPart_->getUpgrade() > 1;
-    wonPart_->setCount(wonPart_->getCount() + count);
+    wonPart_->setCount(bounded::sum(wonPart_->getCount(), count));
     if (!wonPart_->getIsGet()) wonPart_->markObtained();
 
     const auto popup = makeRef<ItemGetPopup>(wonPart_, owned, count,

@@ -12,6 +12,7 @@
 #include "widgets/reward/ItemGetPopup.h"
 #include "widgets/reward/WearItem.h"
 #include "widgets/topbar/TopbarLayer.h"
+#include "core/tables/Bounds.h"
 
 using namespace engine;
 
@@ -40,7 +41,7 @@ constexpr std::array kCurrencies{
 
 void givePart(const RewardBox::RewardInfo& reward) {
     AvatarParts& part = *reward.parts;
-    part.setCount(part.getCount() + reward.amount);
+    part.setCount(bounded::sum(part.getCount(), reward.amount));
     if (reward.isNew) part.markObtained();
 }
 
@@ -126,7 +127,8 @@ void RewardBox::openRewardBox(const RewardInfo& reward) {
     }
     const Currency& currency = *std::find_if(kCurrencies.begin(), kCurrencies.end(),
                                              [&](const Currency& one) { return one.kind == reward.kind; });
-    UserInfo::getInstance().getUserGameInfo().*currency.balance += reward.amount;
+    int& balance = UserInfo::getInstance().getUserGameInfo().*currency.balance;
+    balance = bounded::sum(balance, reward.amount);
     auto dialog = CommonDialog::createSimpleGetItemDialog(currency.dialog, reward.amount, this, false);
     rewardPopup_ = addChild(dialog, kCurrencyDialogZ);
     dialog->showAni(-static_cast<int>(kScreenSize.height));
