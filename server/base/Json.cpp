@@ -1,13 +1,13 @@
 #include "base/Json.h"
 
 #include <fmt/format.h>
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
+
+#include "json/RapidJson.h"
 
 namespace server {
 namespace {

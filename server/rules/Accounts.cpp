@@ -2,14 +2,12 @@
 
 #include "base/Refusal.h"
 #include "base/Secrets.h"
+#include "json/RapidJson.h"
 #include "rules/Inventory.h"
 #include "rules/Versus.h"
 #include "rules/Wallet.h"
 #include "store/Database.h"
 #include "store/Players.h"
-
-#include <rapidjson/encodings.h>
-#include <rapidjson/memorystream.h>
 
 namespace server::accounts {
 namespace {

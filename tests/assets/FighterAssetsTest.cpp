@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <rapidjson/document.h>
 
 #include <algorithm>
 #include <map>
@@ -16,6 +15,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/SkeletonNode.h"
+#include "json/RapidJson.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
 #include "support/DriveProtocol.h"
 
-#include <rapidjson/document.h>
-
 #include <array>
 #include <sstream>
 #include <stdexcept>
 
+#include "json/RapidJson.h"
 #include "support/DriveReports.h"
 #include "support/GameDriver.h"
 

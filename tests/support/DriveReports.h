@@ -1,7 +1,6 @@
 #pragma once
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
+#include "json/RapidJson.h"
 
 class GameDriver;
 

@@ -1,11 +1,9 @@
 #include "core/app/RoleReport.h"
 
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <algorithm>
 
 #include "core/player/UserInfo.h"
+#include "json/RapidJson.h"
 #include "shop/ShopItem.h"
 
 namespace {

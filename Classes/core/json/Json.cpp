@@ -1,14 +1,10 @@
 #include "core/json/Json.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/error/en.h>
-#include <rapidjson/stringbuffer.h>
-#include <rapidjson/writer.h>
-
 #include <algorithm>
 #include <limits>
 
 #include "engine/base/Log.h"
+#include "json/RapidJson.h"
 
 namespace {
 

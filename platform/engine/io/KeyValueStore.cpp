@@ -1,12 +1,10 @@
 #include "engine/io/KeyValueStore.h"
 
-#include <rapidjson/document.h>
-#include <rapidjson/prettywriter.h>
-
 #include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
+#include "json/RapidJson.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,5 @@
 #include "engine/skeleton/SkeletonReader.h"
 
-#include <rapidjson/document.h>
-
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
@@ -10,6 +8,7 @@
 #include "engine/io/Files.h"
 #include "engine/skeleton/AtlasFile.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "json/RapidJson.h"
 
 namespace engine {
 namespace {
@@ -39,10 +38,18 @@ Json::ConstArray elements(const Json& value) {
     return (value.IsArray() ? value : kEmpty).GetArray();
 }
 
-std::string_view text(const Json& value) { return value.IsString() ? value.GetString() : ""; }
-std::string_view text(const Json& object, const char* key) { return text(member(object, key)); }
-float number(const Json& value, float otherwise = 0) { return value.IsNumber() ? value.GetFloat() : otherwise; }
-float number(const Json& object, const char* key, float otherwise = 0) { return number(member(object, key), otherwise); }
+std::string_view text(const Json& value) {
+    return value.IsString() ? value.GetString() : "";
+}
+std::string_view text(const Json& object, const char* key) {
+    return text(member(object, key));
+}
+float number(const Json& value, float otherwise = 0) {
+    return value.IsNumber() ? value.GetFloat() : otherwise;
+}
+float number(const Json& object, const char* key, float otherwise = 0) {
+    return number(member(object, key), otherwise);
+}
 
 Color readColor(const Json& object) {
     const std::string_view hex = text(object, "color");
@@ -55,7 +62,9 @@ Color readColor(const Json& object) {
     return {byte(24), byte(16), byte(8), byte(0)};
 }
 
-Vec2 readPoint(const Json& object) { return {number(object, "x"), number(object, "y")}; }
+Vec2 readPoint(const Json& object) {
+    return {number(object, "x"), number(object, "y")};
+}
 
 BonePose readPlace(const Json& object) {
     return {readPoint(object), number(object, "rotation"), {number(object, "scaleX", 1), number(object, "scaleY", 1)}};
@@ -128,7 +137,8 @@ private:
     }
 
     Attachment readAttachment(std::string_view name, const Json& json) const {
-        Attachment attachment{.name = std::string(name), .toBone = readPlace(json).toParent(), .color = readColor(json)};
+        Attachment attachment{
+            .name = std::string(name), .toBone = readPlace(json).toParent(), .color = readColor(json)};
         if (number(json, "width", 1) == 0) return attachment;
         const std::string_view path = text(json, "path").empty() ? name : text(json, "path");
         const auto region = regions_.find(path);
