@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "core/player/UserInfo.h"
+#include "core/tables/Bounds.h"
 #include "core/text/StringUtils.h"
 #include "engine/base/Log.h"
-#include "core/tables/Bounds.h"
 
 namespace {
 

@@ -23,7 +23,7 @@ namespace {
 
 constexpr std::string_view kDigits = "0123456789";
 constexpr std::array<std::string_view, 20> kAwkwardValues{
-    "0",    "-1",  "1",   "2",   "7",    "100",  "1000000000", "2147483647", "-2147483648", "4294967296",
+    "0",    "-1",     "1",   "2",   "7",    "100",  "1000000000", "2147483647", "-2147483648", "4294967296",
     "1e38", "1e-400", "nan", "inf", "null", "true", "\"\"",       "\"%s%n\"",   "[]",          "{}"};
 
 /// Destroyed before the libraries that it uses, because it is made after them.
@@ -42,7 +42,8 @@ std::string flag(std::span<char*> arguments, std::string_view prefix) {
 void writeSeeds(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder);
     int number = 0;
-    for (const std::string& seed : target()->seeds()) engine::writeFile(folder / fmt::format("seed-{}", ++number), seed);
+    for (const std::string& seed : target()->seeds())
+        engine::writeFile(folder / fmt::format("seed-{}", ++number), seed);
 }
 
 /// Flipping bytes seldom turns a number into an extreme one, or into another type, and still leaves a text that parses.

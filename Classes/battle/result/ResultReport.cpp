@@ -4,6 +4,7 @@
 
 #include "core/player/StoreKeys.h"
 #include "core/player/UserInfo.h"
+#include "core/tables/Bounds.h"
 #include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
 #include "widgets/reward/RewardBox.h"
@@ -46,7 +47,7 @@ AvatarParts* winPart(int itemSeq) {
         engine::log("the stage paid the unknown item {}", itemSeq);
         return nullptr;
     }
-    part->setCount(part->getCount() + 1);
+    part->setCount(bounded::sum(part->getCount(), 1));
     if (!part->getIsGet()) part->markObtained();
     part->setInvenSeq(itemSeq);
     return part;

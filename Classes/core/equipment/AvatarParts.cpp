@@ -5,9 +5,9 @@
 #include "core/database/DatabaseManager.h"
 #include "core/json/Json.h"
 #include "core/player/UserInfo.h"
+#include "core/tables/Bounds.h"
 #include "core/tables/SystemData.h"
 #include "core/text/StringUtils.h"
-#include "core/tables/Bounds.h"
 
 using namespace engine;
 

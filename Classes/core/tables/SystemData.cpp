@@ -1,10 +1,10 @@
 #include "core/tables/SystemData.h"
 
 #include "core/json/Json.h"
+#include "core/tables/Bounds.h"
 #include "engine/base/Log.h"
 #include "lobby/notice/Notice.h"
 #include "lobby/notice/NoticeImageFile.h"
-#include "core/tables/Bounds.h"
 
 using namespace engine;
 

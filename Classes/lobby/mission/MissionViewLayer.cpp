@@ -1,6 +1,7 @@
 #include "lobby/mission/MissionViewLayer.h"
 
 #include "core/player/UserInfo.h"
+#include "core/tables/Bounds.h"
 #include "engine/ui/TableView.h"
 #include "lobby/MainScene.h"
 #include "lobby/mission/EventCountdown.h"
@@ -8,7 +9,6 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/ItemGetPopup.h"
 #include "widgets/reward/WearItem.h"
-#include "core/tables/Bounds.h"
 
 using namespace engine;
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/player/UserInfo.h"
+#include "core/tables/Bounds.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/ItemGetPopup.h"
 
@@ -23,7 +24,7 @@ bool Delivery::givePart(const Json& item, Entrance entrance) {
 
     const bool isNew = part->getCount() == 0 && part->getUpgrade() <= 1;
     const int copies = item.getInt("add_count");
-    part->setCount(part->getCount() + copies);
+    part->setCount(bounded::sum(part->getCount(), copies));
     if (!part->getIsGet()) part->markObtained();
 
     const bool festive = entrance == Entrance::Festive;

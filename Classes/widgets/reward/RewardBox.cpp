@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/player/UserInfo.h"
+#include "core/tables/Bounds.h"
 #include "engine/base/Log.h"
 #include "widgets/effects/Fireworks.h"
 #include "widgets/effects/ShakeAction.h"
@@ -12,7 +13,6 @@
 #include "widgets/reward/ItemGetPopup.h"
 #include "widgets/reward/WearItem.h"
 #include "widgets/topbar/TopbarLayer.h"
-#include "core/tables/Bounds.h"
 
 using namespace engine;
 
