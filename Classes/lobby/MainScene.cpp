@@ -363,9 +363,9 @@ void MainScene::receiveMsg(const std::string& text) {
         MatchProfileMessage::setUserInfo(text);
     } else if (verb == ConnectionNotice::kDisconnect || verb == ConnectionNotice::kLeaveRoom) {
         LoadBalancingListener::getInstance().outRoom();
-    } else if (verb == ConnectionNotice::kRoomSeq) {
-        const std::vector<std::string> tokens = StringUtils::tokenize(text, ":");
-        if (tokens.size() < 2) return;
-        SceneManager::getInstance().changeGameScene(SCENE_BATTLE_WAITING_ROOM_FROM, GameMode::Network, 1, tokens[1]);
+    } else if (const auto fightSeq = ConnectionNotice::fightNumberOf(text);
+               fightSeq && verb == ConnectionNotice::kRoomSeq) {
+        SceneManager::getInstance().changeGameScene(SCENE_BATTLE_WAITING_ROOM_FROM, GameMode::Network, 1,
+                                                    std::to_string(*fightSeq));
     }
 }

@@ -86,6 +86,7 @@ def loading_track():
 
 def assets():
     yield picture(f"{FOLDER}/ani/bg.jpg", 720, 1280, backdrop())
+    yield picture(f"{FOLDER}/login_bg.png", 720, 1280, backdrop())
     yield picture(f"{FOLDER}/ani/grave.png", 720, 240, grave())
     yield picture(f"{FOLDER}/ani/hand.png", 260, 420, hand())
     yield picture(f"{FOLDER}/ani/title_bg.png", 700, 410, sign())

@@ -6,6 +6,7 @@
 #include "core/scene/SceneManager.h"
 #include "engine/io/KeyValueStore.h"
 #include "support/SignedIn.h"
+#include "widgets/layout/TouchStatus.h"
 
 namespace {
 
@@ -71,6 +72,17 @@ TEST_F(WaitingRoomTest, RefusedStartLeavesAWorkingScreenAndAGarbledOneLeadsToThe
     EXPECT_THAT(startRequests(), SizeIs(2));
     press({.text = "Confirm"});
     game_.waitForScene(SCENE_MAIN);
+}
+
+TEST_F(WaitingRoomTest, ADeclinedChallengeDoesNotFreeTheButtonsDuringASearch) {
+    enter();
+    press(kStart);
+    TouchStatusNotification::post(TouchStatusNotification::kBattle, TouchStatus::Uncovered);
+    press({.text = "LEAGUE POINT"});
+
+    EXPECT_THAT(game_.log().requests(api::kUserSelectRanking), IsEmpty());
+    game_.stepSeconds(5);
+    game_.waitForScene(SCENE_GAME);
 }
 
 TEST_F(WaitingRoomTest, WithoutAHeartNothingIsSearchedAndTheShopIsOffered) {

@@ -72,6 +72,10 @@ LoginScene* LoginScene::running() {
     return live ? screen : nullptr;
 }
 
+void LoginScene::initBg() {
+    addSprite(*this, "ui_login_scene/login_bg.png", {.at = kScreenCenter});
+}
+
 void LoginScene::onBackKey() {
     Director::get().end();
 }
@@ -138,12 +142,11 @@ void LoginScene::loadingResource() {
 }
 
 void LoginScene::createPopup(CustomPopupKind kind, PopupIndex index, std::string_view message) {
-    const auto popup = CustomPopup::create(kind);
-    popup->setIndex(index);
-    popup->setTitle(LocalizedString("TEXT_NOTICE", "Notification"));
-    popup->setMesasge(message);
-    popup->setDelegate(this);
-    popup->show();
+    if (kind == CustomPopupKind::TwoButtons) {
+        CustomPopup::showQuestion(message, this, index);
+    } else {
+        CustomPopup::showNotice(message, this, index);
+    }
 }
 
 void LoginScene::onClickConfirmButton(CustomPopup* popup, int index) {

@@ -30,6 +30,8 @@ public:
     static engine::Ref<engine::Scene> scene();
     /// The screen on which the Java side's callbacks act; null unless it is showing and is not being left.
     static LoginScene* running();
+    /// A still backdrop, for a screen that goes without the intro.
+    void initBg();
 
     // The version check and the self-update.
 
@@ -92,6 +94,7 @@ private:
 
     void initVersion();
     void onVersionReply(const ApiReply& reply);
+    void checkUpdate();
     void gotoAppStore();
 
     void checkAccountLogin();
@@ -107,6 +110,7 @@ private:
     std::string wakePlatform_;
     /// The server's verdict on this version: "Y" an update is required, "S" one is offered.
     std::string updateFlag_;
+    std::string selfUpdateState_;
     engine::Weak<LoadingStrip> progressLayer_;
     engine::Weak<engine::Node> loginMenu_;
 };

@@ -53,7 +53,12 @@ void LoginScene::onVersionReply(const ApiReply& reply) {
 }
 
 void LoginScene::setSelfUpdateState(std::string_view state) {
-    const bool available = state != kNothingToInstall;
+    selfUpdateState_ = state;
+    checkUpdate();
+}
+
+void LoginScene::checkUpdate() {
+    const bool available = selfUpdateState_ != kNothingToInstall;
     if (available && updateFlag_ == kUpdateRequired) {
         createPopup(CustomPopupKind::Confirm, kRequiredUpdate,
                     LocalizedString("TEXT_INTRO_UPDATE_NECESSARY",

@@ -55,9 +55,7 @@ bool isHit(const Node& control, const Touch& touch) {
 }
 
 void jellyBtn(Node& control, std::function<void()> done) {
-    control.runAction(
-        act::sequence({act::scaleTo(0.1F, 1.1F, 0.8F), act::eased(ease::elasticOut(), act::scaleTo(0.3F, 1)),
-                       act::call(std::move(done))}));
+    control.runAction(act::sequence({motion::jelly(), act::call(std::move(done))}));
 }
 
 void switchSound(bool on) {

@@ -6,6 +6,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/popup/CaptionedQuestion.h"
 
 using namespace engine;
 using namespace OptionControls;
@@ -82,14 +83,7 @@ void OptionScene::goToBackPage() {
 
 void OptionScene::createPopup(int index, std::string_view title, std::string_view message, std::string_view positive,
                               std::string_view negative) {
-    const auto popup = CustomPopup::create(CustomPopupKind::TwoButtons);
-    popup->setIndex(index);
-    popup->setTitle(title);
-    popup->setMesasge(message);
-    popup->setPositiveButton(positive);
-    popup->setNegativeButton(negative);
-    popup->setDelegate(this);
-    popup->show();
+    showCaptionedQuestion(*this, index, {title, message, positive, negative});
 }
 
 void OptionScene::onClickPositiveButton(CustomPopup* popup, int index) {

@@ -43,10 +43,12 @@ void welcomeNewPlayer() {
 NickNameSettingScene::NickNameSettingScene() {
     setBackKeyEnabled(true);
     enableTouch();
+    initBg();
     initUI();
     TouchStatusNotification::observe(this, TouchStatusNotification::kLogin,
                                      [this](TouchStatus status) { doMsgReceived(status); });
     ServerRequest::getInstance().setHttpRequestCompleted(this);
+    ResourcesManager::getInstance().setRsourceListener(this);
 }
 
 Ref<Scene> NickNameSettingScene::scene() {
@@ -56,8 +58,11 @@ Ref<Scene> NickNameSettingScene::scene() {
     return scene;
 }
 
-void NickNameSettingScene::initUI() {
+void NickNameSettingScene::initBg() {
     addSprite(*this, "ui_signup/bg.jpg", {.at = kScreenCenter, .scale = 2});
+}
+
+void NickNameSettingScene::initUI() {
     addChild(CommonDialog::create(616, 792, 209, CommonDialogTitleStyle::Normal,
                                   LocalizedString("TEXT_SIGNUP", "Sign up"), true),
              1);
@@ -168,6 +173,14 @@ void NickNameSettingScene::httpRequestListener(const ApiReply& reply) {
         case kNameRejected: return refuse(LocalizedString("TEXT_NAME_WRONG_WORD", "부적절한 단어가 포함되어 있습니다"));
         default: CustomPopup::showNetworkError(); acceptsPress_ = true;
     }
+}
+
+void NickNameSettingScene::loadingResource() {
+    scheduleOnce("loadingResource", 0.2F, [] { ResourcesManager::getInstance().preLoadGameSceneResource(); });
+}
+
+void NickNameSettingScene::endLoadingListener(int /*loadedCount*/) {
+    SceneManager::getInstance().changeScene(SCENE_NICKNAME_SETTING, SCENE_MAIN);
 }
 
 void NickNameSettingScene::onBackKey() {

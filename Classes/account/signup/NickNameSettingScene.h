@@ -5,6 +5,7 @@
 
 #include "account/signup/SelectCountryView.h"
 #include "core/net/ServerRequest.h"
+#include "core/resources/ResourcesManager.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "widgets/layout/TouchStatus.h"
@@ -16,7 +17,10 @@ class Menu;
 }  // namespace engine
 
 /// The sign-up screen: an account without a game profile chooses its nickname, and goes back to the login.
-class NickNameSettingScene : public engine::Layer, public IHttpRequestListener, public SelectCountryViewDelegate {
+class NickNameSettingScene : public engine::Layer,
+                             public IHttpRequestListener,
+                             public IRsourceListener,
+                             public SelectCountryViewDelegate {
 public:
     /// A button with this tag opens the country picker; the layout has none.
     static constexpr int kCountryTag = 1;
@@ -33,12 +37,18 @@ public:
     /// What the picker has handed back. The sign-up does not send it.
     const std::string& countryCode() const { return countryCode_; }
 
+    /// Preloads the battle's pictures. The sign-up itself leaves that to the login screen.
+    void loadingResource();
+
+    void endLoadingListener(int loadedCount) override;
+    void resourceProgress(int /*loadedCount*/) override {}
     void onClickCountryButton(SelectCountryView* view, CountryContent* content) override;
     void httpRequestListener(const ApiReply& reply) override;
     /// Abandons the sign-up: forgets the account and quits.
     void onBackKey() override;
 
 private:
+    void initBg();
     void initUI();
     void addNameBox();
     void editingBegan();

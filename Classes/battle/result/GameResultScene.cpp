@@ -72,9 +72,7 @@ void GameResultScene::onExit() {
 }
 
 void GameResultScene::requestGameResult() {
-    const auto spinner = CustomPopup::create();
-    spinner->progressShow();
-    progressPopup_ = spinner;
+    spinner_.show();
     if (isStageBattle()) {
         ServerRequest::getInstance().request(this, api::kGameFinishArcadeGame, ResultReport::stageParams(outcome_));
     } else {
@@ -86,7 +84,7 @@ void GameResultScene::httpRequestListener(const ApiReply& reply) {
     const bool isResult = reply.is(api::kGameFinishArcadeGame) || reply.is(api::kGameFinishGame);
     if (!isResult && reply.parsed()) return;
 
-    if (progressPopup_) progressPopup_->progressDismiss();
+    spinner_.dismiss();
     menu_->setTouchEnabled(true);
     if (reply.ok() && takeResult(reply)) return;
     CustomPopup::showNetworkError();

@@ -2,10 +2,10 @@
 
 #include "battle/result/LoseRecommendPopup.h"
 #include "core/scene/BattleRecords.h"
+#include "widgets/popup/Spinner.h"
 #include "widgets/reward/RewardBox.h"
 
 class ChestGauge;
-class CustomPopup;
 class ResultPanel;
 struct StageGains;
 struct VersusGains;
@@ -55,6 +55,6 @@ private:
     engine::Ref<engine::Menu> menu_;
     engine::Ref<engine::Node> closeItem_;
     engine::Ref<ChestGauge> gauge_;
-    engine::Weak<CustomPopup> progressPopup_;
+    Spinner spinner_;
     engine::Weak<engine::Node> itemGetPopup_;
 };

@@ -7,13 +7,13 @@
 #include "core/random/Random.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/scene/SceneManager.h"
-#include "engine/base/Clock.h"
 #include "engine/base/NotificationCenter.h"
 #include "lobby/arcade/ArcadeLook.h"
 #include "lobby/arcade/ArcadeStageTable.h"
 #include "lobby/arcade/NewChallenger.h"
 #include "online/LoadBalancingListener.h"
 #include "shop/popup/ShopDoors.h"
+#include "widgets/topbar/HeartRefill.h"
 #include "widgets/topbar/TopbarLayer.h"
 
 using namespace engine;
@@ -249,8 +249,7 @@ void ArcadeModeScene::pressStart() {
 }
 
 void ArcadeModeScene::checkAds() {
-    CustomPopup::showQuestion(LocalizedString("TEXT_COMMON_NO_HEART", "Not enough Hearts.\nPurchase new Hearts?"), this,
-                              kNoHeartIndex);
+    ShopDoors::askToBuyHearts(*this, kNoHeartIndex);
 }
 
 void ArcadeModeScene::requestStartSingle() {
@@ -266,10 +265,8 @@ void ArcadeModeScene::httpRequestListener(const ApiReply& reply) {
     }
     GameAnalytics::play("arcade_mode", "ai");
     topbar_->useHeart([this, opponent = *challenged_] { startGame(opponent); });
-    const Json& user = reply.json()["user"];
-    record().heart_time = user.getInt("heart_time");
-    if (user.has("heart_time")) record().heartReadTime = Clock::get().wallSeconds();
-    user.read("heart", record().heart);
+    record().heart_time = 0;
+    readHearts(reply.json()["user"]);
 }
 
 void ArcadeModeScene::startGame(const Opponent& opponent) {

@@ -143,7 +143,7 @@ void ZombieSettingScene::setTouchEnable(bool enabled) {
 void ZombieSettingScene::menuCallBack(const Node& sender) {
     const bool guidedHere = tutorial_ && tutorial_->stage() == TutorialStage::AwaitsWeaponTab &&
                             AvatarPartType{sender.tag()} == AvatarPartType::Weapon;
-    if (progressPopup_ || (tutorial_ && !guidedHere)) return;
+    if (spinner_.isShown() || (tutorial_ && !guidedHere)) return;
     sound::play(sound::kTab);
     if (sender.tag() == kBackTag) return goToBackPage();
     if (sender.tag() == kShopTag) {
@@ -170,7 +170,7 @@ void ZombieSettingScene::showStatus() {
 }
 
 void ZombieSettingScene::onBackKey() {
-    if (tutorial_ || progressPopup_ || ShopDoors::takesBackKey(*this, *topbar_)) return;
+    if (tutorial_ || spinner_.isShown() || ShopDoors::takesBackKey(*this, *topbar_)) return;
     if (resultPopup_) return closeItemUpgradePopup();
     goToBackPage();
 }
@@ -186,9 +186,7 @@ void ZombieSettingScene::leaveFor(SceneId screen) {
 }
 
 void ZombieSettingScene::jellyBtn(Node& sprite) {
-    sprite.runAction(
-        act::sequence({act::scaleTo(0.1F, 1.1F, 0.8F), act::eased(ease::elasticOut(), act::scaleTo(0.3F, 1)),
-                       act::callWithNode([this](Node& node) { DoneAction(node); })}));
+    sprite.runAction(act::sequence({motion::jelly(), act::callWithNode([this](Node& node) { DoneAction(node); })}));
 }
 
 void ZombieSettingScene::DoneAction(const Node& sprite) {
@@ -226,27 +224,17 @@ void ZombieSettingScene::itemSettingEquip(AvatarParts& part) {
 }
 
 void ZombieSettingScene::equipAllParts(const AvatarParts& set) {
-    RequestParams params{{"item_group", std::to_string(setNumberOf(set.getItemSeq()))}};
-    if (set.getSkinSeq() != 0) params["skin_seq"] = std::to_string(set.getSkinSeq());
-    ServerRequest::getInstance().doPost(api::kUserWearItem, withLoginToken(params));
+    ServerRequest::getInstance().doPost(api::kUserWearItem,
+                                        withLoginToken(wearSetParams(setNumberOf(set.getItemSeq()), set.getSkinSeq())));
 }
 
 void ZombieSettingScene::equipSingleParts(const AvatarParts& part) {
-    ServerRequest::getInstance().doPost(
-        api::kUserWearItem, withLoginToken({{"item_seq", std::to_string(part.getItemSeq())},
-                                            {"item_part", std::to_string(static_cast<int>(part.getType()))}}));
+    ServerRequest::getInstance().doPost(api::kUserWearItem, withLoginToken(wearPartParams(part)));
 }
 
 void ZombieSettingScene::onWearReply(const ApiReply& reply) {
-    if (!reply.parsed()) {
-        CustomPopup::showNetworkError(this);
-        return;
-    }
-    if (!reply.ok()) return UserInfo::getInstance().recordEquipFailure();
-
-    equipWearList(reply.json());
-    AvatarParts* head = inven_->room().worn().getHead();
-    if (const int skin = reply.json().getInt("wear_skin"); skin != 0 && head != nullptr) head->setSkinSeq(skin);
+    if (reply.parsed()) return applyWearReply(reply);
+    CustomPopup::showNetworkError(this);
 }
 
 // Upgrading.
@@ -265,16 +253,13 @@ void ZombieSettingScene::confirmItemUpgrade() {
 }
 
 void ZombieSettingScene::requestItemUpgrade(int invenSeq) {
-    if (progressPopup_) return;
-    const auto spinner = CustomPopup::create();
-    spinner->progressShow();
-    progressPopup_ = spinner;
+    if (spinner_.isShown()) return;
+    spinner_.show();
     ServerRequest::getInstance().request(this, api::kUserUpgradeItem, {{"item_seq", std::to_string(invenSeq)}});
 }
 
 void ZombieSettingScene::onUpgradeReply(const ApiReply& reply) {
-    if (progressPopup_) progressPopup_->progressDismiss();
-    progressPopup_.reset();
+    spinner_.dismiss();
     setTouchEnable(true);
     if (!reply.parsed()) {
         CustomPopup::showNetworkError(this);

@@ -7,6 +7,7 @@
 #include "engine/ui/Menu.h"
 #include "widgets/layout/TouchStatus.h"
 #include "widgets/popup/CustomPopup.h"
+#include "widgets/popup/Spinner.h"
 
 class AvatarStatusPanel;
 class EquipmentTutorial;
@@ -73,7 +74,7 @@ private:
     /// Of the part about which the player was asked; the comment may move on while the question is open.
     int upgradeInvenSeq_ = 0;
     /// Open exactly while an upgrade request is outstanding.
-    engine::Weak<CustomPopup> progressPopup_;
+    Spinner spinner_;
     engine::Weak<CustomPopup> resultPopup_;
     bool isLeaving_ = false;
 };

@@ -18,6 +18,7 @@ public:
     explicit MailViewLayer(ITopbarOwner* lobby);
 
     void goToBackPage() override;
+    void requestReceiveItem(const std::string& seqText);
     void httpRequestListener(const ApiReply& reply) override;
     void onClickConfirmButton(CustomPopup* popup, int index) override;
 
@@ -25,7 +26,6 @@ private:
     void showMails(const Json& posts);
     void tableCellAtIndex(engine::Node& cell, std::size_t row);
     void menuCallbackReceive(std::size_t row);
-    void requestReceiveItem(const std::string& seqText);
     void removeMail(std::size_t row);
 
     engine::Weak<ITopbarOwner> lobby_;

@@ -11,6 +11,7 @@
 #include "online/LoadBalancingListener.h"
 #include "online/friends/FriendFight.h"
 #include "widgets/layout/UiSound.h"
+#include "widgets/popup/Spinner.h"
 
 using namespace engine;
 
@@ -38,11 +39,9 @@ void LobbyExchange::requestAttendanceCheck() {
 }
 
 void LobbyExchange::requestGetUserInfo(int userSeq) {
-    const auto progress = CustomPopup::create();
-    progress->progressShow();
-    progress_ = progress;
-    ServerRequest::getInstance().request(&lobby_, api::kUserSelectTargetInfo,
-                                         {{"target_seq", std::to_string(userSeq)}});
+    postBehindSpinner(
+        &lobby_, api::kUserSelectTargetInfo, {{"target_seq", std::to_string(userSeq)}},
+        [this](const ApiReply& reply) { reply.ok() ? lobby_.showProfile(reply) : lobby_.profileRequestFailed(); });
 }
 
 void LobbyExchange::requestTournamentCheck() {
@@ -58,7 +57,6 @@ void LobbyExchange::requestFreeReward() {
 }
 
 void LobbyExchange::read(const ApiReply& reply) {
-    if (reply.is(api::kUserSelectTargetInfo)) return readProfile(reply);
     if (!reply.parsed()) return lobby_.mainTouchEnable(true);
 
     if (reply.is(api::kGameOpenFreeBox)) {
@@ -73,6 +71,8 @@ void LobbyExchange::read(const ApiReply& reply) {
         lobby_.menu().showMailMark(reply.json().getInt("new_post") > 0);
     } else if (reply.is(api::kGameStartGame) && reply.ok()) {
         startFriendBattle(reply.json());
+    } else if ((reply.is(api::kUserRecivePost) || reply.is(api::kUserReciveMissionReward)) && reply.ok()) {
+        readLateReward(reply.json());
     }
 }
 
@@ -125,11 +125,10 @@ void LobbyExchange::readTournament(const ApiReply& reply) {
     lobby_.showContestResult(contest);
 }
 
-void LobbyExchange::readProfile(const ApiReply& reply) {
-    if (progress_) progress_->progressDismiss();
-    if (!reply.ok()) return lobby_.profileRequestFailed();
-
-    lobby_.showProfile(reply);
+/// The mail or mission window was closed while it waited, and the server has paid all the same.
+void LobbyExchange::readLateReward(const Json& reply) {
+    UserInfo::getInstance().updateReward(reply["reward"]);
+    lobby_.topbarDataLoad();
 }
 
 void LobbyExchange::startFriendBattle(const Json& reply) {

@@ -1,9 +1,6 @@
 #pragma once
 
-#include "engine/base/Weak.h"
-
 class ApiReply;
-class CustomPopup;
 class Json;
 class MainScene;
 
@@ -28,9 +25,8 @@ private:
     void readFreeChest(const ApiReply& reply);
     void readAttendance(const ApiReply& reply);
     void readTournament(const ApiReply& reply);
-    void readProfile(const ApiReply& reply);
+    void readLateReward(const Json& reply);
     static void startFriendBattle(const Json& reply);
 
     MainScene& lobby_;
-    engine::Weak<CustomPopup> progress_;
 };

@@ -168,23 +168,12 @@ void MissionViewLayer::menuCallbackItemPopup(int buttonTag) {
 }
 
 void MissionViewLayer::equipItem() {
-    Avatar& avatar = *UserInfo::getInstance().getAvatar();
-    const AvatarParts* worn = avatar.getEquipAvatarParts(wonPart_->getType());
-    if (worn != nullptr && worn->getItemSeq() == wonPart_->getItemSeq()) return closeItemPopup();
-
-    avatar.equip(wonPart_->getType(), wonPart_);
-    ServerRequest::getInstance().request(this, api::kUserWearItem,
-                                         {{"item_seq", std::to_string(wonPart_->getItemSeq())},
-                                          {"item_part", std::to_string(static_cast<int>(wonPart_->getType()))}});
+    if (!requestEquip(*this, *wonPart_)) closeItemPopup();
 }
 
 void MissionViewLayer::readEquipReply(const ApiReply& reply) {
-    if (reply.ok()) {
-        equipWearList(reply.json());
-        if (lobby_) lobby_->updateAvatar();
-    } else {
-        UserInfo::getInstance().recordEquipFailure();
-    }
+    applyWearReply(reply);
+    if (lobby_) lobby_->updateAvatar();
     closeItemPopup();
 }
 

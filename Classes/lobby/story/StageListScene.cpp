@@ -24,6 +24,7 @@ constexpr int kPlateTag = 100;
 constexpr int kBossSubStage = 5;
 constexpr int kStoryLeague = 14;
 constexpr int kStoryStage = -1;
+constexpr float kBounceSeconds = 0.4F;
 /// Values of the player record's stage tag.
 constexpr int kOpenOnChapters = 1;
 constexpr int kOpenOnSubStages = 2;
@@ -40,6 +41,11 @@ void setStageStar(Node& chapter, int stars) {
     Sprite& first = addSprite(chapter, picture("stage_star"), {.at = {115, 240}});
     addSprite(first, picture(stars >= 2 ? "stage_star" : "stage_dark_star"), {.at = {90, 30}});
     addSprite(first, picture(stars >= 3 ? "stage_star" : "stage_dark_star"), {.at = {150, 30}});
+}
+
+void setStageText(Node& plate, int chapter, int subStage) {
+    const std::string title = subStage == kBossSubStage ? "Boss" : fmt::format("{}-{}", chapter, subStage);
+    addLabel(plate, title, {.at = {80, 47}, .tag = 301}).setShadow({2, -3});
 }
 
 }  // namespace
@@ -149,8 +155,7 @@ void StageListScene::fillSubStageCell(TableCell& cell, int index) const {
     addSprite(plate, picture("stage_new"), {.at = {460, 40}, .tag = 201, .visible = flag == StageFlag::New});
     addSprite(plate, picture(fmt::format("star_0{}", std::clamp(entry.getStarCount(), 1, 3))),
               {.at = {460, 45}, .tag = 401, .visible = flag == StageFlag::Cleared});
-    const std::string title = index + 1 == kBossSubStage ? "Boss" : fmt::format("{}-{}", chapter_, index + 1);
-    addLabel(plate, title, {.at = {80, 47}, .tag = 301}).setShadow({2, -3});
+    setStageText(plate, chapter_, index + 1);
 }
 
 void StageListScene::subStageTouched(TableCell& cell) {
@@ -165,14 +170,11 @@ const ArcadeStageContent::List& StageListScene::subStages() const {
 }
 
 void StageListScene::jellyBtn(Node& sprite) {
-    constexpr float kSquash = 0.1F;
-    constexpr float kSpring = 0.3F;
     pressLock_ = true;
     SoundManager::getInstance().playEffect("sounds/button.mp3");
-    sprite.runAction(
-        act::sequence({act::scaleTo(kSquash, 1.1F, 0.8F), act::eased(ease::elasticOut(), act::scaleTo(kSpring, 1))}));
+    sprite.runAction(motion::jelly());
     // On the screen, not the sprite, whose cell may scroll away meanwhile.
-    runAfter(kSquash + kSpring, [this, tag = sprite.tag()] {
+    runAfter(kBounceSeconds, [this, tag = sprite.tag()] {
         pressLock_ = false;
         if (!std::exchange(touchReady_, false)) return;
         page_ == Page::Chapters ? menuCallback(tag) : subMenuCallback(tag);

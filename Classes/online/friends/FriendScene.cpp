@@ -11,6 +11,7 @@
 #include "online/friends/FriendSearchBar.h"
 #include "widgets/dialog/DialogParts.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/popup/CaptionedQuestion.h"
 
 using namespace engine;
 
@@ -114,6 +115,16 @@ void FriendScene::doMsgReceived(TouchStatus status) {
     // Under a battle, the connection is the battle's.
     if (status == TouchStatus::Uncovered && isRunning()) takeOver();
     if (status == TouchStatus::ChallengeRefused && challenge_->isWaiting()) challenge_->cancelFriendBattle();
+}
+
+void FriendScene::createPopup(int index, std::string_view title, std::string_view message, std::string_view yes,
+                              std::string_view no) {
+    showCaptionedQuestion(*this, index, {.title = title, .message = message, .positive = yes, .negative = no});
+}
+
+void FriendScene::jellyBtn(Node& button) {
+    sound::play("sounds/button.mp3");
+    button.runAction(motion::jelly());
 }
 
 void FriendScene::onClickConfirmButton(CustomPopup* popup, int index) {

@@ -29,6 +29,11 @@ public:
     /// Locks or frees the tabs, the close button and the rows.
     void menuItemTouch(bool lock);
     void doMsgReceived(TouchStatus status);
+    /// A question with this window as its delegate; either answer closes it.
+    void createPopup(int index, std::string_view title, std::string_view message, std::string_view yes,
+                     std::string_view no);
+    /// How a picture that serves as a button answers a touch.
+    static void jellyBtn(engine::Node& button);
     void onClickConfirmButton(CustomPopup* popup, int index) override;
 
 private:

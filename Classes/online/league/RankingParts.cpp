@@ -12,7 +12,6 @@ using namespace engine;
 namespace RankingParts {
 namespace {
 
-constexpr int kCloseTag = 5;
 constexpr int kContentTag = 10012;
 constexpr float kSmallBoxHeight = 30;
 constexpr float kSmallBoxWidth = 75;
@@ -68,7 +67,7 @@ void addChangeBox(Node& parent, Vec2 at, int change) {
     if (change == 0) return;
     const std::string stem = change > 0 ? "rank_content_up" : "rank_content_down";
     const float wide = addSmallText(parent, std::to_string(std::llabs(change)), at + Vec2{30, 0}).width() + 36;
-    addNineSlice(parent, picture(stem + "_bg"), {6, 6, 44, 18}, {std::max(wide, 56.0F), kSmallBoxHeight},
+    addNineSlice(parent, picture(stem + "_bg"), {6, 6, 44, 18}, {wide > kSmallBoxWidth ? wide : 56, kSmallBoxHeight},
                  {.at = at, .anchor = anchor::kLeft, .z = 1});
     addSprite(parent, picture(stem + "_arrow"), {.at = at + Vec2{12, 0}, .anchor = anchor::kLeft, .z = 1});
 }

@@ -13,6 +13,7 @@ namespace RankingParts {
 
 /// The rank of the row that is only a line between the player's own row and the rest.
 inline constexpr int kSeparatorRank = -1;
+inline constexpr int kCloseTag = 5;
 inline constexpr engine::Size kCellSize{720, 108};
 inline constexpr std::string_view kRowPicture = "ui_contest_popup/rank_content_bg.png";
 inline constexpr engine::Rect kRowMiddle{17, 66, 68, 11};

@@ -3,6 +3,7 @@
 #include "engine/ui/ScrollView.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/popup/CustomPopup.h"
+#include "widgets/popup/Spinner.h"
 
 using namespace engine;
 
@@ -19,13 +20,7 @@ void RankingPopup::setEnableTouchEvent(bool enabled) {
 
 void RankingPopup::request(const Endpoint& endpoint, RequestParams params, ServerRequest::Callback answered) {
     setEnableTouchEvent(false);
-    const auto spinner = CustomPopup::create();
-    spinner->progressShow();
-    ServerRequest::getInstance().doPost(this, endpoint, withLoginToken(std::move(params)),
-                                        [spinner, answered = std::move(answered)](const ApiReply& reply) {
-                                            spinner->progressDismiss();
-                                            answered(reply);
-                                        });
+    postBehindSpinner(this, endpoint, std::move(params), std::move(answered));
 }
 
 void RankingPopup::requestGetUserInfo(int userSeq, const std::string& name, int rank, int rankChange) {

@@ -4,6 +4,7 @@
 #include "core/net/ApiReply.h"
 #include "core/player/UserInfo.h"
 #include "core/tables/SystemData.h"
+#include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/ScrollView.h"
 #include "online/league/RankingParts.h"
@@ -15,6 +16,7 @@ namespace {
 
 constexpr std::string_view kFolder = "ui_player_popup";
 constexpr int kPopupZ = 1000;
+constexpr int kTabLayerZ = 10;
 constexpr Size kViewSize{720, 966};
 constexpr Size kBodySize{720, 1190};
 constexpr int kLeagueCount = 10;
@@ -47,7 +49,7 @@ void addValueLine(Node& box, float y, float valueRight, std::string_view value, 
 }  // namespace
 
 PlayerProfilePopup::PlayerProfilePopup(Player user, int rank, int rankChange) : viewedUser_(std::move(user)) {
-    RankingParts::addScreenFrame(*this, 180, [this] { close(); });
+    RankingParts::addScreenFrame(*this, 180, [this] { menuCallback(RankingParts::kCloseTag); });
     Sprite& title = addSprite(*this, picture("title_bg.png"), {.at = {360, 1214}, .anchor = anchor::kTop, .z = 3});
     addLabel(title, LocalizedString("TEXT_PLAYER_PROFILE_TITLE", "PLAYER PROFILE"),
              {.at = {title.width() / 2, 54}, .z = 4, .size = 34, .fitWidth = 340});
@@ -59,6 +61,8 @@ PlayerProfilePopup::PlayerProfilePopup(Player user, int rank, int rankChange) : 
     Node& body = view.container();
     const float partsTop = addFrame(body, addCharacterBand(body, kBodySize.height, rank, rankChange));
     addRecordBand(body, addFrame(body, addPartsBand(body, partsTop)));
+    setTabRanking();
+    setTabFriendRanking();
 }
 
 PlayerProfilePopup::Player PlayerProfilePopup::readPlayer(const ApiReply& reply, const std::string& nickname,
@@ -82,6 +86,16 @@ PlayerProfilePopup& PlayerProfilePopup::open(Node& opener, PlayerProfilePopupDel
 
 void PlayerProfilePopup::showAni() {
     motion::dropIn(*this);
+}
+
+void PlayerProfilePopup::menuCallback(int tag) {
+    log("PlayerProfilePopup::menuCallback : {}", tag);
+    if (tag == RankingParts::kCloseTag) close();
+}
+
+void PlayerProfilePopup::renewTabLayer(Ref<Node>& layer) {
+    if (layer) layer->removeFromParent();
+    layer = &addGroup(*this, {.anchor = anchor::kBottomLeft, .z = kTabLayerZ});
 }
 
 void PlayerProfilePopup::close() {

@@ -36,8 +36,13 @@ public:
     void setUserInfo(Player user) { viewedUser_ = std::move(user); }
     void showAni();
     void close();
+    /// Each gives its tab a fresh page. The popup has no buttons for these tabs, so the pages stay empty.
+    void setTabRanking() { renewTabLayer(rankingTabLayer_); }
+    void setTabFriendRanking() { renewTabLayer(friendRankingTabLayer_); }
 
 private:
+    void menuCallback(int tag);
+    void renewTabLayer(engine::Ref<engine::Node>& layer);
     /// Each adds its band to the body with its top edge at `top`, and gives the band's bottom edge.
     float addCharacterBand(engine::Node& body, float top, int rank, int rankChange) const;
     float addPartsBand(engine::Node& body, float top) const;
@@ -47,5 +52,7 @@ private:
     static void createUserInfoLayer(engine::Node& band, int line, const std::string& label, int value);
 
     Player viewedUser_;
+    engine::Ref<engine::Node> rankingTabLayer_;
+    engine::Ref<engine::Node> friendRankingTabLayer_;
     engine::Weak<PlayerProfilePopupDelegate> delegate_;
 };

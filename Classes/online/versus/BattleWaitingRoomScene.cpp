@@ -12,10 +12,10 @@
 #include "online/league/League.h"
 #include "online/versus/Matchmaker.h"
 #include "shop/popup/ShopDoors.h"
-#include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Gauges.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/layout/TouchStatus.h"
+#include "widgets/popup/Spinner.h"
 #include "widgets/reward/RewardBox.h"
 #include "widgets/topbar/TopbarLayer.h"
 
@@ -53,7 +53,8 @@ BattleWaitingRoomScene::BattleWaitingRoomScene() {
                            .networkFailed = [this] { CustomPopup::showNetworkError(this); }}));
 
     TouchStatusNotification::observe(this, TouchStatusNotification::kBattle, [this](TouchStatus status) {
-        setIdle(status == TouchStatus::Uncovered);
+        isCovered_ = status != TouchStatus::Uncovered;
+        refreshTouches();
         topbarLayer_->dataLoad();
     });
     NotificationCenter::get().addObserver(this, TopbarLayer::kDataLoadNotification,
@@ -150,14 +151,19 @@ void BattleWaitingRoomScene::OnChatEvent(const std::string& /*scriptName*/, int 
 
 void BattleWaitingRoomScene::offerPackage() {
     if (!menu_->isEnabled() || !UserInfo::getInstance().getIsBuyFirstCross()) return;
-    topbarLayer_->addChild(ShopPopup::create(topbarLayer_.get(), ShopTab::Package, PackageOffer::FirstCross), 200,
-                           ShopPopup::kTag);
+    ShopDoors::popupGuildPackage(*topbarLayer_, PackageOffer::FirstCross);
 }
 
 void BattleWaitingRoomScene::setIdle(bool idle) {
-    menu_->setEnabled(idle && !isLeaving_);
-    topbarLayer_->setTopbarTouchEnable(idle && !isLeaving_);
+    isBusy_ = !idle;
     if (idle) topbarLayer_->setVisible(true);
+    refreshTouches();
+}
+
+void BattleWaitingRoomScene::refreshTouches() {
+    const bool free = !isBusy_ && !isCovered_ && !isLeaving_;
+    menu_->setEnabled(free);
+    topbarLayer_->setTopbarTouchEnable(free);
 }
 
 void BattleWaitingRoomScene::setOwnButtonsVisible(bool visible) {
@@ -167,7 +173,7 @@ void BattleWaitingRoomScene::setOwnButtonsVisible(bool visible) {
 void BattleWaitingRoomScene::similarBattle() {
     GameAnalytics::clickWhere("shop", kScreenName);
     setIdle(false);
-    if (!UserInfo::getInstance().checkHeart()) return showNoHeartPopup();
+    if (!UserInfo::getInstance().checkHeart()) return ShopDoors::askToBuyHearts(*this, kNoHeartIndex);
     const auto spinner = CustomPopup::create();
     spinner->searchProgressShow();
     searchPopup_ = spinner;
@@ -185,15 +191,6 @@ void BattleWaitingRoomScene::startGame(GameMode mode, const std::string& fightSe
     });
 }
 
-void BattleWaitingRoomScene::showNoHeartPopup() {
-    const auto popup = CustomPopup::create(CustomPopupKind::TwoButtons);
-    popup->setIndex(kNoHeartIndex);
-    popup->setTitle(LocalizedString("TEXT_NOTICE", "Notification"));
-    popup->setMesasge(LocalizedString("TEXT_COMMON_NO_HEART", "Not enough Hearts.\nPurchase new Hearts?"));
-    popup->setDelegate(this);
-    popup->show();
-}
-
 void BattleWaitingRoomScene::openLeaguePopup() {
     GameAnalytics::clickWhere("league", kScreenName);
     setIdle(false);
@@ -206,10 +203,7 @@ void BattleWaitingRoomScene::openLeaguePopup() {
 void BattleWaitingRoomScene::requestGetRanking() {
     setIdle(false);
     topbarLayer_->setVisible(false);
-    const auto spinner = CustomPopup::create();
-    spinner->progressShow();
-    const auto answered = [this, spinner](const ApiReply& reply) {
-        spinner->progressDismiss();
+    const auto answered = [this](const ApiReply& reply) {
         if (reply.ok()) {
             LeagueRankingPopup::storeRanking(reply.json());
             openLeagueRankingPopup();
@@ -221,7 +215,7 @@ void BattleWaitingRoomScene::requestGetRanking() {
             CustomPopup::showNetworkError(this);
         }
     };
-    ServerRequest::getInstance().doPost(this, api::kUserSelectRanking, withLoginToken(), answered);
+    postBehindSpinner(this, api::kUserSelectRanking, {}, answered);
 }
 
 void BattleWaitingRoomScene::openLeagueRankingPopup() {

@@ -37,12 +37,12 @@ private:
     void offerPackage();
     /// Whether the menu and the top bar take touches; off while a search, popup or tutorial is under way.
     void setIdle(bool idle);
+    void refreshTouches();
     void setOwnButtonsVisible(bool visible);
 
     void similarBattle();
     void endSearch();
     void startGame(GameMode mode, const std::string& fightSeq);
-    void showNoHeartPopup();
 
     void openLeaguePopup();
     void requestGetRanking();
@@ -60,5 +60,8 @@ private:
     engine::Ref<Matchmaker> matchmaker_;
     engine::Weak<CustomPopup> searchPopup_;
     engine::Weak<ChatDialog> chatDialog_;
+    bool isBusy_ = false;
+    /// By the shop. Apart from isBusy_, since a declined challenge uncovers every screen, whatever it is doing.
+    bool isCovered_ = false;
     bool isLeaving_ = false;
 };

@@ -4,11 +4,11 @@
 #include "core/net/ServerRequest.h"
 #include "core/player/UserInfo.h"
 #include "core/tables/SystemData.h"
-#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "online/ConnectionNotice.h"
 #include "online/LoadBalancingListener.h"
 #include "online/MatchProfileMessage.h"
+#include "widgets/topbar/HeartRefill.h"
 
 using namespace engine;
 
@@ -18,8 +18,6 @@ constexpr std::string_view kDummyTimer = "checkDummy";
 constexpr std::string_view kRoomTimer = "checkRoom";
 constexpr int kTicksAlone = 6;
 constexpr int kAiLevelSpread = 5;
-constexpr int kFullHearts = 5;
-constexpr int kSecondsPerHeart = 300;
 
 LoadBalancingListener& photon() {
     return LoadBalancingListener::getInstance();
@@ -27,11 +25,6 @@ LoadBalancingListener& photon() {
 
 UserGameInfo& record() {
     return UserInfo::getInstance().getUserGameInfo();
-}
-
-void restartHeartTimer(int seconds) {
-    record().heart_time = seconds;
-    record().heartReadTime = Clock::get().wallSeconds();
 }
 
 }  // namespace
@@ -132,8 +125,7 @@ void Matchmaker::fightNumberReceived(const std::string& text) {
         return;
     }
     // The master's request has paid for both.
-    if (record().heart >= kFullHearts) restartHeartTimer(kSecondsPerHeart);
-    --record().heart;
+    spendHeart();
     match(GameMode::Network, std::to_string(*fightSeq));
 }
 
@@ -152,9 +144,7 @@ void Matchmaker::battleStartAnswered(const ApiReply& reply) {
         if (!reply.parsed()) events_.networkFailed();
         return;
     }
-    const Json user = reply.json()["user"];
-    if (user.has("heart_time")) restartHeartTimer(user.getInt("heart_time"));
-    user.read("heart", record().heart);
+    readHearts(reply.json()["user"]);
 
     const std::string fightSeq = std::to_string(reply.json()["target_info"].getInt("fight_seq"));
     GameAnalytics::play("versus_mode", isRealOpponent_ ? "player" : "ai");

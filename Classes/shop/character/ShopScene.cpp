@@ -13,6 +13,7 @@
 #include "shop/common/ShopRequests.h"
 #include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/reward/WearItem.h"
 #include "widgets/topbar/TopbarLayer.h"
 
 using namespace engine;
@@ -137,7 +138,7 @@ void ShopScene::httpRequestListener(const ApiReply& reply) {
         readPurchase(reply);
         topbar_->dataLoad();
     } else if (reply.is(api::kUserWearItem)) {
-        ShopRequests::applyEquipReply(reply);
+        applyWearReply(reply);
         closeItemPopup();
     } else if (reply.is(api::kShopGetShopList)) {
         if (const Json rows = reply.json()["shop_list"]; reply.ok() && rows)
@@ -186,7 +187,7 @@ void ShopScene::skullReadyAnimation(const RevealSetup& setup) {
         if (tutorial) startTutorial(kScriptAfterReveal);
     };
     events.confirm = [this] { menuCallbackFinish([this] { closeItemPopup(); }); };
-    events.equip = [this, part] { menuCallbackFinish([this, part] { ShopRequests::equipItem(*this, *part); }); };
+    events.equip = [this, part] { menuCallbackFinish([this, part] { requestEquip(*this, *part); }); };
     reveal_ = addChild(makeRef<PartReveal>(part, setup.rare, std::move(events)), kRevealZ);
 }
 

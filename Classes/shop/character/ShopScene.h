@@ -4,8 +4,9 @@
 #include "shop/character/PartReveal.h"
 #include "shop/character/ProductShelves.h"
 #include "shop/common/Delivery.h"
-#include "shop/common/Spinner.h"
 #include "widgets/layout/TouchStatus.h"
+#include "widgets/popup/CustomPopup.h"
+#include "widgets/popup/Spinner.h"
 #include "widgets/tutorial/ChatDialog.h"
 
 class TopbarLayer;

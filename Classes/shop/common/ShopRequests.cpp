@@ -3,7 +3,6 @@
 #include "core/player/UserInfo.h"
 #include "engine/base/NotificationCenter.h"
 #include "widgets/layout/UiSound.h"
-#include "widgets/reward/WearItem.h"
 #include "widgets/topbar/TopbarLayer.h"
 
 using namespace engine;
@@ -51,24 +50,6 @@ void requestBuyShopItem(IHttpRequestListener& reader, const ShopItem& item) {
 
 void requestGetVipReward(IHttpRequestListener& reader, int rewardSeq) {
     sendTrade(reader, api::kShopReciveGift, {{"reward_seq", std::to_string(rewardSeq)}});
-}
-
-void equipItem(IHttpRequestListener& reader, AvatarParts& part) {
-    Avatar& avatar = *UserInfo::getInstance().getAvatar();
-    const AvatarParts* worn = avatar.getEquipAvatarParts(part.getType());
-    if (worn != nullptr && worn->getItemSeq() == part.getItemSeq()) return;
-    if (part.getIsGet()) avatar.equip(part.getType(), &part);
-    ServerRequest::getInstance().request(&reader, api::kUserWearItem,
-                                         {{"item_seq", std::to_string(part.getItemSeq())},
-                                          {"item_part", std::to_string(static_cast<int>(part.getType()))}});
-}
-
-void applyEquipReply(const ApiReply& reply) {
-    if (reply.ok()) {
-        equipWearList(reply.json());
-    } else {
-        UserInfo::getInstance().recordEquipFailure();
-    }
 }
 
 void requestResource(IHttpRequestListener& reader, int chargeSeq) {

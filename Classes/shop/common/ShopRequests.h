@@ -16,11 +16,6 @@ void requestBuyShopMoney(IHttpRequestListener& reader, int productSeq, ShopProdu
 void requestBuyShopItem(IHttpRequestListener& reader, const ShopItem& item);
 void requestGetVipReward(IHttpRequestListener& reader, int rewardSeq);
 
-/// Puts an owned part on the player's fighter and tells the server, unless it is worn already.
-void equipItem(IHttpRequestListener& reader, AvatarParts& part);
-/// Wears what the server has confirmed, or records the refusal for the next login.
-void applyEquipReply(const ApiReply& reply);
-
 void requestResource(IHttpRequestListener& reader, int chargeSeq);
 /// Without a number, all the mail.
 void requestReceiveItem(IHttpRequestListener& reader, std::string_view postSeq);

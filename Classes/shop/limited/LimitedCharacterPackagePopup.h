@@ -8,6 +8,7 @@
 #include "shop/limited/LimitedShowcase.h"
 #include "shop/limited/LimitedSkinGetPopup.h"
 #include "shop/payment/PaymentExchange.h"
+#include "widgets/popup/CustomPopup.h"
 
 class LimitedCharacterPackagePopupDelegate : public virtual engine::Tracked {
 public:

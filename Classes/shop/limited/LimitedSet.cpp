@@ -6,8 +6,8 @@
 
 #include "core/player/UserInfo.h"
 #include "core/text/LocalizedString.h"
-#include "shop/common/ShopRequests.h"
 #include "widgets/layout/TouchStatus.h"
+#include "widgets/reward/WearItem.h"
 
 using namespace engine;
 
@@ -59,10 +59,7 @@ void LimitedSet::grantSkin() const {
 }
 
 void LimitedSet::wear(const ApiReply& reply) {
-    ShopRequests::applyEquipReply(reply);
-    const int wornSkin = reply.ok() ? reply.json().getInt("wear_skin") : 0;
-    AvatarParts* head = UserInfo::getInstance().getAvatar()->getHead();
-    if (wornSkin != 0 && head != nullptr) head->setSkinSeq(wornSkin);
+    applyWearReply(reply);
     TouchStatusNotification::post(TouchStatusNotification::kMain, TouchStatus::RedrawFighter);
 }
 

@@ -9,6 +9,7 @@
 #include "shop/limited/LimitedSet.h"
 #include "widgets/effects/Fireworks.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/reward/WearItem.h"
 
 using namespace engine;
 
@@ -117,9 +118,8 @@ void LimitedSkinGetPopup::requestEquip(int group, int skin) {
             LimitedSet::wear(reply);
         }
     };
-    ServerRequest::getInstance().doPost(
-        &UserInfo::getInstance(), api::kUserWearItem,
-        withLoginToken({{"item_group", std::to_string(group)}, {"skin_seq", std::to_string(skin)}}), read);
+    ServerRequest::getInstance().doPost(&UserInfo::getInstance(), api::kUserWearItem,
+                                        withLoginToken(wearSetParams(group, skin)), read);
 }
 
 void LimitedSkinGetPopup::httpRequestListener(const ApiReply& reply) {

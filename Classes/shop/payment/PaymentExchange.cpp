@@ -6,6 +6,7 @@
 #include "core/player/UserInfo.h"
 #include "core/text/LocalizedString.h"
 #include "engine/base/NotificationCenter.h"
+#include "widgets/popup/CustomPopup.h"
 
 using namespace engine;
 
@@ -67,8 +68,12 @@ void PaymentExchange::pay(const ApiReply& order) {
     }
     stage_ = Stage::Paying;
     order_.secretCode = order.json().getString("secret_code");
+    buy360Item(order.json().getString("user_seq"));
+}
+
+void PaymentExchange::buy360Item(std::string_view userSeq) const {
     const std::string& userName = UserInfo::getInstance().get360UserInfo().texts[Q360UserInfo::UserName];
-    JavaBridge::msgFunc(JavaCommandCode::Buy360, order_.payText(userName, order.json().getString("user_seq")));
+    JavaBridge::msgFunc(JavaCommandCode::Buy360, order_.payText(userName, userSeq));
 }
 
 void PaymentExchange::requestChargeComplete(const Endpoint& endpoint) {

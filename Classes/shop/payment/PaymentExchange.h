@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "shop/common/Spinner.h"
 #include "shop/payment/InAppListener.h"
 #include "shop/payment/PaymentOrder.h"
+#include "widgets/popup/Spinner.h"
 
 /// Runs a screen's real-money purchases, one at a time: asks the activity for the channel's user, has the server open
 /// an order, has the activity take the payment, and has the server verify it.
@@ -27,6 +27,8 @@ private:
 
     void requestOrder(PaymentOrder::Channel channel);
     void pay(const ApiReply& order);
+    /// Hands the order to the Java side, whichever channel it is for.
+    void buy360Item(std::string_view userSeq) const;
     void requestChargeComplete(const Endpoint& endpoint);
     void finish(const ApiReply& verdict);
     void paymentFailed();

@@ -1,6 +1,7 @@
 #include "shop/popup/ShopDoors.h"
 
 #include "core/player/UserInfo.h"
+#include "core/text/LocalizedString.h"
 #include "shop/popup/ShopPopup.h"
 #include "widgets/topbar/TopbarLayer.h"
 
@@ -12,12 +13,20 @@ constexpr int kOfferZ = 200;
 
 }  // namespace
 
+void askToBuyHearts(CustomPopupDelegate& screen, int index) {
+    CustomPopup::showQuestion(LocalizedString("TEXT_COMMON_NO_HEART", "Not enough Hearts.\nPurchase new Hearts?"),
+                              &screen, index);
+}
+
 void open(engine::Node& screen, TopbarLayer& bar, ShopTab tab) {
     screen.addChild(ShopPopup::create(&bar, tab), kShopZ, ShopPopup::kTag)->showAni();
 }
 
 void popupGuildPackage(TopbarLayer& bar) {
-    const PackageOffer offer = UserInfo::getInstance().getShowPackageType();
+    popupGuildPackage(bar, UserInfo::getInstance().getShowPackageType());
+}
+
+void popupGuildPackage(TopbarLayer& bar, PackageOffer offer) {
     if (offer == PackageOffer::None) return;
     bar.addChild(ShopPopup::create(&bar, ShopTab::Package, offer), kOfferZ, ShopPopup::kTag);
 }

@@ -3,15 +3,20 @@
 #include "engine/scene/Node.h"
 #include "shop/popup/ShopTab.h"
 
+class CustomPopupDelegate;
 class TopbarLayer;
+enum class PackageOffer;
 
 /// How a screen with a top bar opens the shop over itself.
 namespace ShopDoors {
 
+/// The question for a player without a heart; the screen answers a Yes with `open`.
+void askToBuyHearts(CustomPopupDelegate& screen, int index);
 /// For a player who has run out of something.
 void open(engine::Node& screen, TopbarLayer& bar, ShopTab tab);
 /// Offers the package that is due to the player, if one is.
 void popupGuildPackage(TopbarLayer& bar);
+void popupGuildPackage(TopbarLayer& bar, PackageOffer offer);
 /// Whether a shop is open, on the screen or on its bar; it then gets the key.
 bool takesBackKey(const engine::Node& screen, const TopbarLayer& bar);
 

@@ -11,6 +11,7 @@
 #include "shop/popup/ShopTabs.h"
 #include "shop/popup/VipTrack.h"
 #include "widgets/dialog/SlideInWindow.h"
+#include "widgets/popup/CustomPopup.h"
 
 class TopbarLayer;
 

@@ -10,6 +10,7 @@
 #include "shop/common/ShopRequests.h"
 #include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/reward/WearItem.h"
 
 using namespace engine;
 
@@ -107,7 +108,7 @@ void ShopPopup::httpRequestListener(const ApiReply& reply) {
     } else if (reply.is(api::kShopReciveGift)) {
         if (reply.ok()) readVipReward(reply.json());
     } else if (reply.is(api::kUserWearItem)) {
-        ShopRequests::applyEquipReply(reply);
+        applyWearReply(reply);
         tellLobby(TouchStatus::RedrawFighter);
         delivery_.closeItemPopup();
     } else if (reply.is(api::kShopGetShopList) && reply.json().has("store_list")) {

@@ -4,6 +4,19 @@
 
 #include <algorithm>
 
+#include "core/json/Json.h"
+#include "core/player/UserInfo.h"
+#include "engine/base/Clock.h"
+
+namespace {
+
+void restartTimer(UserGameInfo& record, int seconds) {
+    record.heart_time = seconds;
+    record.heartReadTime = engine::Clock::get().wallSeconds();
+}
+
+}  // namespace
+
 void HeartRefill::advanceTo(std::time_t now) {
     const std::time_t remaining = timer - (now - baseTime);
     if (!isFull() && remaining < 1) {
@@ -21,4 +34,17 @@ void HeartRefill::advanceTo(std::time_t now) {
 std::string HeartRefill::countdownAt(std::time_t now) const {
     const std::time_t remaining = timer - (now - baseTime);
     return fmt::format("{}:{:02}", remaining / 60 % 10, remaining % 60);
+}
+
+void readHearts(const Json& user) {
+    UserGameInfo& record = UserInfo::getInstance().getUserGameInfo();
+    if (user.has("heart_time")) restartTimer(record, user.getInt("heart_time"));
+    user.read("heart", record.heart);
+}
+
+void spendHeart() {
+    UserGameInfo& record = UserInfo::getInstance().getUserGameInfo();
+    // A full set has no timer running, and without one the heart would come straight back.
+    if (record.heart >= HeartRefill::kFull) restartTimer(record, HeartRefill::kSecondsPerHeart);
+    --record.heart;
 }

@@ -3,6 +3,8 @@
 #include <ctime>
 #include <string>
 
+class Json;
+
 /// The rule by which hearts come back between two replies of the server.
 struct HeartRefill {
     static constexpr int kFull = 5;
@@ -19,3 +21,8 @@ struct HeartRefill {
     /// "4:10". Only the last digit of the minutes shows.
     std::string countdownAt(std::time_t now) const;
 };
+
+/// Takes the local player's "heart" and "heart_time" from the reply that has spent one; each only when it is there.
+void readHearts(const Json& user);
+/// Counts a heart that the server has taken without a word to this client.
+void spendHeart();

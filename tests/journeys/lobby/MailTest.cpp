@@ -1,4 +1,5 @@
 #include "LobbyJourney.h"
+#include "lobby/mail/MailViewLayer.h"
 
 using namespace testing;
 
@@ -56,6 +57,17 @@ TEST_F(MailJourney, AFailedReceiptKeepsTheMailAndItsButtonWorking) {
     EXPECT_FALSE(game.sees(kNetworkError)) << "the server's 205 for a mail that it does not have is silent";
     EXPECT_THAT(game.log().requests(api::kUserRecivePost), SizeIs(4));
     EXPECT_TRUE(game.sees({.text = "x12000"}));
+}
+
+TEST_F(MailJourney, ARewardThatComesAfterTheBoxHasClosedIsStillCounted) {
+    openWith(kFullBox);
+    spoil(api::kUserRecivePost, R"({"status": 0, "reward": {"gold": 4321}})");
+    auto& mailbox = *lobby().childByTag<MailViewLayer>(LAYER_MAIL);
+    mailbox.requestReceiveItem("11");
+    mailbox.goToBackPage();
+    game.step(2);
+
+    EXPECT_EQ(record().gold, 4321);
 }
 
 TEST_F(MailJourney, AnEmptyBoxSaysSoAndOneThatCannotBeReadCloses) {
