@@ -6,6 +6,7 @@
 #include "battle/ItemInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Director.h"
 #include "engine/base/Singleton.h"
 
 using namespace engine;
@@ -64,6 +65,14 @@ void EffectLayer::play(Node& scene, int kind, Vec2 fighterCentre) {
     loaded->setPosition(fighterCentre - kScreenCenter + effect->offset);
     loaded->runAction(act::sequence({act::delay(kEffectSeconds), act::removeSelf()}));
     scene.addChild(loaded, kEffectZ, kEffectTag);
+}
+
+void EffectLayer::cb_Menu() {
+    Director::get().popScene();
+}
+
+void EffectLayer::cb_ControlBtn() {
+    log("cb_ControlBtn");
 }
 
 void EffectLayer::onAssignMember(std::string_view name, Node& member) {

@@ -28,6 +28,10 @@ public:
     void setEffectPostion(engine::Vec2 position) { effectPosition_ = position; }
     engine::Layer* getLayer() const { return layer_.get(); }
 
+    // For a file's buttons. The layer resolves no selectors, so the reader connects neither.
+    static void cb_Menu();
+    static void cb_ControlBtn();
+
     // The file's custom properties.
     int m_nInteger = 0;
     float m_fFloat = 0;

@@ -71,6 +71,7 @@ void Block::setBlockColor(BlockKind kind) {
 }
 
 void Block::setItemBlock(BlockItem item) {
+    log("XX?? type : {}, level : {}", static_cast<int>(item.type), item.level);
     becomeItem(item, true);
 }
 

@@ -49,6 +49,7 @@ void BoardInput::checkCanMove(Vec2 point) {
     const int across = std::abs(static_cast<int>(drag.x));
     const int up = std::abs(static_cast<int>(drag.y));
     if (!dragging_ || std::max(across, up) <= kDragThreshold || driftsOffBoard(drag)) return;
+    logLine(across > up ? "WIDTH" : "HEIGHT");
     moveBlock(across > up ? Cell{drag.x < 0 ? -1 : 1, 0} : Cell{0, drag.y < 0 ? -1 : 1});
 }
 

@@ -118,6 +118,9 @@ void MatchResolver::removeBlocks(RemoveBlockInfo info) {
             board_.listener().addAttackStack(attack);
         });
     }
+    for (const Run& run : info.matches.crossRuns) {
+        for (const Cell cell : run.cells) log("cross remove : {}, {}", cell.column, cell.row);
+    }
     for (const Cell cell : kAllCells) {
         if (info.matches.holds(cell) && !info.keeps(cell)) blockAt(cell).removeBlock();
     }

@@ -16,6 +16,7 @@ constexpr Vec2 kChestAt{460, 457};
 constexpr float kChestWidth = 155;
 constexpr float kPauseSeconds = 0.4F;
 constexpr float kStepSeconds = 0.01F;
+constexpr std::string_view kPointTimer = "scheduleResultPointUp";
 constexpr std::string_view kProgressTimer = "scheduleItemGetProgress";
 
 }  // namespace
@@ -24,6 +25,7 @@ ChestGauge::ChestGauge(const VersusGains& gains, Events events)
     : events_(std::move(events)),
       chestList_(gains.chests),
       final_(gains.after),
+      pointValue_(gains.chestPoints),
       progressValue_(gains.before.points),
       progressMax_(RewardBox::getRewardBoxMaxCount(gains.before.boxType)),
       progressTarget_(chestList_.empty() ? final_.points : progressMax_) {
@@ -35,7 +37,7 @@ ChestGauge::ChestGauge(const VersusGains& gains, Events events)
                           {.at = {214, 393}, .anchor = anchor::kBottomLeft});
     gaugeLabel_ = &addLabel(*this, "", {.at = track.center() - Vec2{0, 3}, .size = 28});
     showProgress("/");
-    addLabel(*this, fmt::format("+{}", gains.chestPoints), {.at = {320, 480}, .size = 44, .color = {255, 252, 32}});
+    pointLabel_ = &addLabel(*this, fmt::format("+{}", pointValue_), {.at = {320, 480}, .size = 44, .color = {255, 252, 32}});
 }
 
 ChestGauge::~ChestGauge() = default;
@@ -61,9 +63,18 @@ void ChestGauge::showProgress(std::string_view separator) {
     gaugeLabel_->setText(fmt::format("{}{}{}", progressValue_, separator, progressMax_));
 }
 
-void ChestGauge::startPointUp() {
-    // A win earns no bonus, so the label already shows the end of the count and only its pauses remain.
-    runAfter(kPauseSeconds + 0.2F, [this] { startProgress(); });
+void ChestGauge::startPointUp(int pointEnd) {
+    runAfter(kPauseSeconds, [this, pointEnd] {
+        schedule(kPointTimer, kStepSeconds, [this, pointEnd] { scheduleResultPointUp(pointEnd); });
+    });
+}
+
+void ChestGauge::scheduleResultPointUp(int pointTarget) {
+    pointValue_ = pointValue_ < pointTarget ? pointValue_ + 1 : pointTarget;
+    pointLabel_->setText(fmt::format("+{}", pointValue_));
+    if (pointValue_ != pointTarget) return;
+    unschedule(kPointTimer);
+    runAfter(0.2F, [this] { startProgress(); });
 }
 
 void ChestGauge::startProgress() {

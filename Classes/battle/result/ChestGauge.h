@@ -26,8 +26,8 @@ public:
     ChestGauge(const VersusGains& gains, Events events);
     ~ChestGauge() override;
 
-    /// Dwells on the earned points before it starts.
-    void startPointUp();
+    /// Counts the earned points up to `pointEnd`, which is more than they are when there is a bonus, and then starts.
+    void startPointUp(int pointEnd);
     void startProgress();
     /// From empty, towards the next chest or else the points that are left over.
     void runAgainChestProgress();
@@ -36,6 +36,7 @@ public:
 private:
     void addChest(int boxType);
     void showProgress(std::string_view separator);
+    void scheduleResultPointUp(int pointTarget);
     void scheduleItemGetProgress();
     void openChestImage();
 
@@ -43,6 +44,7 @@ private:
     std::vector<engine::Ref<RewardBox>> chestList_;
     std::size_t chestIndex_ = 0;
     ChestProgress final_;
+    int pointValue_;
     int progressValue_;
     int progressMax_;
     int progressTarget_;
@@ -50,4 +52,5 @@ private:
     engine::Ref<engine::Sprite> openChestSprite_;
     engine::Ref<engine::ProgressBar> gaugeTimer_;
     engine::Ref<engine::Label> gaugeLabel_;
+    engine::Ref<engine::Label> pointLabel_;
 };

@@ -63,7 +63,8 @@ void GameResultScene::basicUiSetting() {
 void GameResultScene::onEnter() {
     Layer::onEnter();
     // Not in the constructor: the battle is still running then, and the spinner would join its scene.
-    if (!std::exchange(reported_, true)) requestGameResult();
+    if (std::exchange(reported_, true)) return;
+    isStageBattle() ? requestGameResultSingle() : requestGameResultMultiple();
 }
 
 void GameResultScene::onExit() {
@@ -71,13 +72,14 @@ void GameResultScene::onExit() {
     Layer::onExit();
 }
 
-void GameResultScene::requestGameResult() {
+void GameResultScene::requestGameResultSingle() {
     spinner_.show();
-    if (isStageBattle()) {
-        ServerRequest::getInstance().request(this, api::kGameFinishArcadeGame, ResultReport::stageParams(outcome_));
-    } else {
-        ServerRequest::getInstance().request(this, api::kGameFinishGame, ResultReport::versusParams(outcome_));
-    }
+    ServerRequest::getInstance().request(this, api::kGameFinishArcadeGame, ResultReport::stageParams(outcome_));
+}
+
+void GameResultScene::requestGameResultMultiple() {
+    spinner_.show();
+    ServerRequest::getInstance().request(this, api::kGameFinishGame, ResultReport::versusParams(outcome_));
 }
 
 void GameResultScene::httpRequestListener(const ApiReply& reply) {
@@ -128,7 +130,7 @@ void GameResultScene::setResultDataMulti(const VersusGains& gains) {
                                                            .finished = [this] { finish(); }});
     addChild(gauge_, kGaugeZ);
     if (outcome_.result == GameResult::Win) {
-        gauge_->startPointUp();
+        gauge_->startPointUp(gains.chestPoints);
     } else {
         gauge_->startProgress();
     }

@@ -37,7 +37,8 @@ public:
 private:
     void basicUiSetting();
     bool isStageBattle() const { return outcome_.mode == GameMode::Single; }
-    void requestGameResult();
+    void requestGameResultSingle();
+    void requestGameResultMultiple();
     /// False when the reply cannot be used.
     bool takeResult(const ApiReply& reply);
     void setResultDataSingle(const StageGains& gains);

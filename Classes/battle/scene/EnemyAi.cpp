@@ -32,7 +32,7 @@ void EnemyAi::enemyAI() {
         fighter.playAttack(timers_.rollSpecial(), kCombo);
         timers_.restartAttack(now, attackPace(scene_));
     }
-    if (timers_.isItemDue(now)) {
+    if (isAIUseItem() && timers_.isItemDue(now)) {
         const ItemKind kind = rollOpponentItem(scene_.setup().stage);
         const int level = rollOpponentItemLevel();
         useEnemyItem(kind, fighter.getItemDuration(kind, level), level);

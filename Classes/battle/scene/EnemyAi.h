@@ -12,6 +12,8 @@ public:
 
     /// To be called in every frame of play.
     void enemyAI();
+    /// The computer has items at every level.
+    static constexpr bool isAIUseItem() { return true; }
     void useEnemyItem(ItemKind kind, float value, int level);
     /// One of the player's attack items has hit it.
     void pushBack(ItemKind kind, float value);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "battle/EffectLayer.h"
 #include "battle/board/Board.h"
 #include "battle/fighter/EnemyCharacter.h"
 #include "battle/fighter/MyCharacter.h"
@@ -349,4 +350,8 @@ void GameScene::vibration(float time, Vec2 offset) {
 void GameScene::playEffectSound(std::string_view name) {
     engine::log("Finish Effect Sound Name : {}", name);
     SoundManager::getInstance().playEffect(fmt::format("sound/{}", name));
+}
+
+void GameScene::effectAction(bool flag, int kind) {
+    EffectLayer::play(*this, kind, getCharacterCenterPoint(EffectLayer::isOnLocalFighter(flag, kind)));
 }

@@ -125,6 +125,8 @@ public:
     void vibration(float time, engine::Vec2 offset);
     /// `name` is a path below "sound/".
     static void playEffectSound(std::string_view name);
+    /// Plays the designer's effect of an item kind on a fighter; see EffectLayer. Items use sprite sheets instead.
+    void effectAction(bool flag, int kind);
 
     /// Lets go of the room, the listeners and the pictures. Every way out of the battle calls it first.
     void destroy();

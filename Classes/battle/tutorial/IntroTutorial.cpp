@@ -133,12 +133,7 @@ void IntroTutorial::skipTutorialIntroAnimation() {
 }
 
 void IntroTutorial::planGuidedFight() {
-    onLine("game_1", 1, [this] {
-        await(ThreeMatched);
-        scene_.board().shuffleBlockCustom(scriptedLayout(1));
-        scene_.setBoardInput(false);
-        scene_.startBoard();
-    });
+    onLine("game_1", 1, [this] { gameStartTutorial(); });
     onLine("game_1", 2, [this] {
         showPicture("3_pop", {0, 100});
         showPicture("3_pop_line", {10, -20}, 3);
@@ -176,6 +171,13 @@ void IntroTutorial::planGuidedFight() {
         startFight(0);
         restoreHealth(false);
     });
+}
+
+void IntroTutorial::gameStartTutorial() {
+    await(ThreeMatched);
+    scene_.board().shuffleBlockCustom(scriptedLayout(1));
+    scene_.setBoardInput(false);
+    scene_.startBoard();
 }
 
 void IntroTutorial::skipGuidedFight() {

@@ -37,6 +37,7 @@ private:
     void playCinematic(std::string_view script, std::string_view bossAnimation);
     void endIntroAnimation();
     void closeIris();
+    void gameStartTutorial();
     void skipGuidedFight();
     void setTutorialEndAnimation();
 

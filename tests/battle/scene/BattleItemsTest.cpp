@@ -1,5 +1,6 @@
 #include "battle/scene/items/BattleItems.h"
 
+#include "battle/EffectLayer.h"
 #include "battle/scene/BattleFixture.h"
 #include "battle/scene/EnemyAi.h"
 
@@ -116,4 +117,16 @@ TEST_F(BattleItemsTest, AVersusComputerWastesItsHealsAndMirrors) {
     EXPECT_EQ(health(false), 1000);
     EXPECT_EQ(battle().enemyCharacter().getState(), CharacterState::Normal);
     EXPECT_THAT(game.log().sounds(), Not(Contains("sound/game/item/game_item_heal.mp3")));
+}
+
+TEST_F(BattleItemsTest, TheDesignersFreezeAndShieldGoToOppositeFighters) {
+    play(GameMode::Single);
+    const auto placeOf = [this](ItemKind kind) {
+        battle().effectAction(true, static_cast<int>(kind));
+        const float x = game.findNode<EffectLayer>()->position().x;
+        game.stepSeconds(2.1);
+        return x;
+    };
+    EXPECT_GT(placeOf(ItemKind::Freeze), 0);
+    EXPECT_LT(placeOf(ItemKind::Shield), 0);
 }

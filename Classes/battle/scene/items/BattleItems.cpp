@@ -1,7 +1,5 @@
 #include "battle/scene/items/BattleItems.h"
 
-#include <fmt/format.h>
-
 #include "battle/board/Block.h"
 #include "battle/board/Board.h"
 #include "battle/fighter/Character.h"
@@ -23,12 +21,6 @@ constexpr float kFlightSeconds = 1.5F;
 constexpr float kShieldSeconds = 3;
 constexpr std::string_view kMirrorSound = "sound/game/item/game_item_mirror.mp3";
 constexpr std::string_view kShieldSound = "sounds/item_shield.wav";
-
-std::string flightIcon(const ItemInfo& info) {
-    const auto icon = [&](std::string_view name) { return fmt::format("itemBlock/{}_lv{}.png", name, info.level); };
-    if (info.type == ItemKind::Smoke) return icon("smoke");
-    return icon(info.type == ItemKind::Freeze ? "freeze" : "electric");
-}
 
 int guardEndAction(bool onLocal) {
     return onLocal ? battleAction::kMyGuardEnd : battleAction::kEnemyGuardEnd;
@@ -96,7 +88,7 @@ void BattleItems::receiveUseItem(ItemInfo info) {
 }
 
 void BattleItems::playItemUseAction(const ItemInfo& info, Vec2 from) {
-    const auto icon = Sprite::create(flightIcon(info));
+    const auto icon = Sprite::create(Block::getItemFileName({info.type, info.level}));
     if (!icon) return;
     scene_.board().createItemMoveAnimation(info, icon, from);
     const auto land = [this, info] {
@@ -135,36 +127,49 @@ void BattleItems::reflect(ItemInfo info) {
 }
 
 void BattleItems::strike(const ItemInfo& info) {
-    Node& skeleton = scene_.skeleton(info.isMine);
     if (info.type == ItemKind::Smoke) {
         sound::play("sound/game/item/game_item_smoke_1.mp3");
-        playSmokeEffect(skeleton, info.value);
+        info.isMine ? useEnemyItemSmoke(info.value) : useMyItemSmoke(info.value);
     } else if (info.type == ItemKind::Freeze) {
         sound::play("sound/game/item/game_item_freeze_start.mp3");
-        playFreezeEffect(skeleton);
+        info.isMine ? useEnemyItemFreeze(info.value) : useMyItemFreeze(info.value);
     } else {
         sound::play("sound/game/item/game_item_electric.mp3");
-        playElectricEffect(skeleton, info.value);
-    }
-
-    if (info.isMine) {
-        hinderPlayer(info.type, info.value);
-    } else if (!scene_.isNetworkBattle()) {
-        scene_.enemyAi().pushBack(info.type, info.value);
+        info.isMine ? useEnemyItemElectric(info.value) : useMyItemElectric(info.value);
     }
 }
 
-void BattleItems::hinderPlayer(ItemKind kind, float value) {
-    if (kind == ItemKind::Smoke) {
-        showSmokeClouds(scene_, value);
-    } else if (kind == ItemKind::Freeze) {
-        for (Block* block : scene_.board().getRandomBlock(static_cast<int>(value))) block->freezeBlock();
-    } else {
-        useEnemyItemElectric(value);
-    }
+void BattleItems::useMyItemSmoke(float seconds) {
+    playSmokeEffect(scene_.skeleton(false), seconds);
+    delayComputer(ItemKind::Smoke, seconds);
+}
+
+void BattleItems::useMyItemFreeze(float blocks) {
+    playFreezeEffect(scene_.skeleton(false));
+    delayComputer(ItemKind::Freeze, blocks);
+}
+
+void BattleItems::useMyItemElectric(float seconds) {
+    playElectricEffect(scene_.skeleton(false), seconds);
+    delayComputer(ItemKind::Electric, seconds);
+}
+
+void BattleItems::delayComputer(ItemKind kind, float value) {
+    if (!scene_.isNetworkBattle()) scene_.enemyAi().pushBack(kind, value);
+}
+
+void BattleItems::useEnemyItemSmoke(float seconds) {
+    playSmokeEffect(scene_.skeleton(true), seconds);
+    showSmokeClouds(scene_, seconds);
+}
+
+void BattleItems::useEnemyItemFreeze(float blocks) {
+    playFreezeEffect(scene_.skeleton(true));
+    for (Block* block : scene_.board().getRandomBlock(static_cast<int>(blocks))) block->freezeBlock();
 }
 
 void BattleItems::useEnemyItemElectric(float seconds) {
+    playElectricEffect(scene_.skeleton(true), seconds);
     scene_.setBoardInput(false);
     showElectricLock(scene_, seconds);
     scene_.stopActionsByTag(battleAction::kElectricEnd);

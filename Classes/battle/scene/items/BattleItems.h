@@ -36,9 +36,19 @@ private:
     void hitItem(const ItemInfo& info);
     void reflect(ItemInfo info);
     void strike(const ItemInfo& info);
-    void hinderPlayer(ItemKind kind, float value);
+
+    // The player's item lands on the opponent.
+    void useMyItemSmoke(float seconds);
+    void useMyItemFreeze(float blocks);
+    void useMyItemElectric(float seconds);
+    void delayComputer(ItemKind kind, float value);
+
+    // The opponent's item lands on the player.
+    void useEnemyItemSmoke(float seconds);
+    void useEnemyItemFreeze(float blocks);
     void useEnemyItemElectric(float seconds);
     void endMyItemElectric();
+
     /// A fighter has one guard at a time: a mirror or a shield.
     void raiseGuard(bool onLocal, CharacterState guard, float seconds);
     void endGuard(bool onLocal);
