@@ -9,7 +9,19 @@ void ForcedUpdate::read(const Json& reply) {
     const Json update = reply["update_yn"];
     if (update.getString("update_yn") != "Y") return;
     if (update.getString("app_version") == UserInfo::getInstance().getUserIDInfo().version) return;
-    CustomPopup::showNotice(
-        LocalizedString("TEXT_INTRO_UPDATE_NECESSARY", "Update available. Please update before continuing further."),
-        this, kForcedUpdateIndex);
+    createCustomPopup(
+        CustomPopupKind::Confirm, kForcedUpdateIndex, LocalizedString("TEXT_NOTICE", "Notification"),
+        LocalizedString("TEXT_INTRO_UPDATE_NECESSARY", "Update available. Please update before continuing further."));
+}
+
+void ForcedUpdate::createCustomPopup(CustomPopupKind kind, int index, std::string_view title, std::string_view message,
+                                     std::string_view positive, std::string_view negative) {
+    const auto popup = CustomPopup::create(kind);
+    popup->setIndex(index);
+    popup->setTitle(title);
+    popup->setMesasge(message);
+    popup->setPositiveButton(positive);
+    popup->setNegativeButton(negative);
+    popup->setDelegate(this);
+    popup->show();
 }

@@ -10,6 +10,9 @@ public:
     static engine::Ref<IntroScene> create() { return engine::makeRef<IntroScene>(); }
     static engine::Ref<engine::Scene> scene();
 
+    /// A developer's shortcut past the login: a test fighter against the story's first opponent.
+    static void goToTestBattle();
+
 private:
     static void goToNextScene();
 };
