@@ -71,6 +71,7 @@ def waiting_room():
     yield from button_pair("ui_stage_scene/arcade_game_start", 360, 240, start_button)
     yield picture("ui_stage_scene/arcade_game_start_effect.png", 360, 240,
                   glow(180, 118, 118, YELLOW.light, .8) + at(180, 118, effects.sunburst(118, YELLOW.light)))
+    yield centred(f"{ROOM}/league/bronze.png", 180, 160, crest(1), scale=.52)
     for league, (_, _, english, chinese) in enumerate(LEAGUES, 1):
         for language, name in (("en", english), ("cn", chinese)):
             yield picture(f"{ROOM}/league/{language}/league_{league}.png", 350, 350, badge(league, name))

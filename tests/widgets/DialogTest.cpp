@@ -51,6 +51,7 @@ TEST_F(DialogTest, TheGetItemDialogDropsInAndReportsItsClosing) {
 TEST_F(DialogTest, OnlyDialogsWithATitleLabelShowATitle) {
     game_.stage().addChild(CommonDialog::create(616, 400, 99, CommonDialogTitleStyle::None, "Hidden", false));
     game_.stage().addChild(CommonDialog::createShop(696, 754, 388, "Shop"));
+    game_.stage().addChild(CommonDialog::create(500, 300, 800, CommonDialogTitleStyle::League, "Hidden", false));
     settle("shop_frame");
     EXPECT_THAT(game_.texts(), ElementsAre("Shop"));
 }

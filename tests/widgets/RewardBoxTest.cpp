@@ -125,4 +125,14 @@ TEST_F(RewardBoxTest, APartIsComparedWithTheOneWornAndItsCopiesCountUp) {
     EXPECT_THAT(events_, ElementsAre("tag 101"));
 }
 
+TEST_F(RewardBoxTest, TheItemPopupAlsoAnnouncesASum) {
+    game_.stage().addChild(makeRef<ItemGetPopup>(
+        RewardInfoKind::Cash, 25, [this](MenuItem& button) { note("tag", button.tag()); }, true, true));
+    settle("sum");
+    EXPECT_TRUE(game_.sees({.text = "CASH 25"}));
+    EXPECT_TRUE(game_.sees({.image = "icon_big_cash"}));
+    game_.tap({.text = "Confirm"});
+    EXPECT_THAT(events_, ElementsAre("tag 101"));
+}
+
 }  // namespace

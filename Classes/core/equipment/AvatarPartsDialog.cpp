@@ -17,8 +17,6 @@ constexpr Size kFrameSize{616, 867};
 constexpr Vec2 kFrameAt{360, 618};
 constexpr float kMiddle = kFrameSize.width / 2;
 constexpr float kButtonY = 70;
-/// The point of a part card that meets the middle of the frame's top edge.
-constexpr Vec2 kCardTop{360, 1141};
 /// Leaves room for the buttons under the card.
 constexpr float kCardScale = 0.83F;
 
@@ -29,7 +27,7 @@ constexpr std::string_view kProgressPicture = "ui_zombieset_scene/inventory/item
 
 /// A space for the pieces of a part card, hanging from the frame's top edge.
 Node& addCard(Node& box, float scale, int z) {
-    return addGroup(box, {.at = Vec2{kMiddle, kFrameSize.height} - kCardTop * scale, .z = z, .scale = scale});
+    return addGroup(box, {.at = Vec2{kMiddle, kFrameSize.height} - PartCard::kTop * scale, .z = z, .scale = scale});
 }
 
 Ref<Node> makeFrame(bool newPart, bool chain) {
@@ -103,10 +101,7 @@ Ref<Node> AvatarParts::makeItemBox(const AvatarParts& part, int amount, ButtonCa
 Ref<Node> AvatarParts::makeItemBox(Currency kind, int amount, ButtonCallback callback, bool chainTitle) {
     const auto [word, picture] = wordAndPictureOf(kind);
     auto box = makeFrame(false, chainTitle);
-    addSprite(*box, DialogParts::kNamePlate, {.at = {kMiddle, 709}});
-    addLabel(*box, fmt::format("{} {}", word, amount), {.at = {kMiddle, 728}, .size = 44, .fitWidth = 450});
-    addSprite(*box, "common_dialog/back_light_effect_circle.png", {.at = {kMiddle, 400}}).runAction(motion::spin());
-    addSprite(*box, picture, {.at = {kMiddle, 400}});
+    PartCard::addSum(addCard(*box, 1, 0), fmt::format("{} {}", word, amount), picture);
     addDialogButton(addMenu(*box), kMiddle, kConfirmButtonTag, callback);
     return box;
 }

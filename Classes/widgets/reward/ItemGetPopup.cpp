@@ -9,6 +9,7 @@
 #include "widgets/dialog/DialogParts.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/PartCard.h"
+#include "widgets/reward/RewardBox.h"
 
 using namespace engine;
 
@@ -37,6 +38,11 @@ const AvatarParts& wornInPlaceOf(const AvatarParts& part) {
     return worn != nullptr ? *worn : part;
 }
 
+std::string_view currencyWord(RewardInfoKind kind) {
+    if (kind == RewardInfoKind::Cash) return "CASH";
+    return kind == RewardInfoKind::Heart ? "HEART" : "Gold";
+}
+
 }  // namespace
 
 ItemGetPopup::ItemGetPopup(const Ref<AvatarParts>& parts, bool owned, int addCount, OnClick onConfirm, bool titleChain,
@@ -54,6 +60,23 @@ ItemGetPopup::ItemGetPopup(const Ref<AvatarParts>& parts, bool owned, int addCou
     for (const Ref<Node>& piece : children()) piece->setPosition(piece->position() + kCardOrigin);
 
     addCountGauge(addCount);
+    addConfirmButton(std::move(onConfirm));
+}
+
+ItemGetPopup::ItemGetPopup(RewardInfoKind kind, int amount, OnClick onConfirm, bool titleChain, bool dim)
+    : NineSlice(TextureCache::get().load(DialogParts::kFrame), DialogParts::kFrameMiddle) {
+    setContentSize({616, 867});
+    setPosition({360, 740});
+
+    const Vec2 cardOrigin = Vec2{width() / 2, height()} - PartCard::kTop;
+    if (dim) addFadingDim(*this, {.at = kScreenCenter - boundingBox().origin(), .z = -1, .tag = kDimTag});
+    Node& card = addGroup(*this, {.at = cardOrigin});
+    PartCard::addHeader(card, false, titleChain);
+    PartCard::addSum(card, fmt::format("{} {}", currencyWord(kind), amount), RewardBox::getRewardIconPath(kind));
+    addConfirmButton(std::move(onConfirm));
+}
+
+void ItemGetPopup::addConfirmButton(OnClick onConfirm) {
     addButton(*this, DialogParts::kOkButton, std::move(onConfirm),
               {.at = {width() / 2, -80},
                .z = 10,

@@ -81,6 +81,13 @@ void addShowcase(Node& card, const AvatarParts& part) {
     addSprite(card, gradeBadge(part.getGrade()), {.at = {500, 602}, .z = 5});
 }
 
+void addSum(Node& card, std::string_view text, std::string_view picture) {
+    addSprite(card, DialogParts::kNamePlate, {.at = {360, 983}});
+    addLabel(card, text, {.at = {360, 1002}, .size = 44, .fitWidth = 450});
+    addSprite(card, "common_dialog/back_light_effect_circle.png", {.at = {360, 674}}).runAction(motion::spin());
+    addSprite(card, picture, {.at = {360, 674}});
+}
+
 void addDetails(Node& card, const AvatarParts& part, const Stat& attack, const Stat& health) {
     addSprite(card, "common_dialog/get_parts/get_parts_desc_bg.png", {.at = {360, 344}, .z = 5});
     addStat(card, attack, "common_dialog/get_parts/get_parts_attack_text_bg.png", 262, 256, 316);

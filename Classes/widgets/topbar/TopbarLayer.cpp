@@ -136,15 +136,17 @@ void TopbarLayer::Timer() {
     player.heart_time = refill.timer;
     player.heartReadTime = refill.baseTime;
     timerLabel_->setText(refill.countdownAt(now));
-    if (gained) {
-        engine::log("set heart : {}", player.heart);
-        dataLoad();
-    }
+    if (gained) setHeart();
     if (refill.isFull()) {
         engine::log("heart 0");
         showHeartMark();
         unschedule(kRefillTimer);
     }
+}
+
+void TopbarLayer::setHeart() {
+    engine::log("set heart : {}", record().heart);
+    dataLoad();
 }
 
 void TopbarLayer::useHeart(std::function<void()> done) {
@@ -218,6 +220,8 @@ void TopbarLayer::onExit() {
 }
 
 void TopbarLayer::httpRequestListener(const ApiReply& reply) {
-    if (!reply.transferred()) FriendRankingList::getInstance().clearTouch();
-    if (!reply.parsed()) CustomPopup::showNetworkError();
+    if (reply.transferred()) engine::log("{} completed", reply.tag());
+    if (reply.parsed()) return;
+    FriendRankingList::getInstance().clearTouch();
+    CustomPopup::showNetworkError();
 }

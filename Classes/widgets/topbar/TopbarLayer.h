@@ -58,6 +58,7 @@ private:
 
     void basicUiSetting();
     void Timer();
+    void setHeart();
     void showHeartMark();
     static void setImageNumberLabel(engine::Node& holder, std::string_view text, float right);
     void setPressed(std::optional<std::size_t> panel);
