@@ -6,8 +6,8 @@
 #include "battle/ItemInfo.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Director.h"
 #include "engine/base/Singleton.h"
+#include "engine/scene/Director.h"
 
 using namespace engine;
 

@@ -54,9 +54,9 @@ class AssetsTest(unittest.TestCase):
         self.assert_defined(posixpath.join(posixpath.dirname(path), plistlib.loads(asset.recipe)["textureFileName"])
                             for path, asset in self.assets.items() if path.endswith(".plist"))
 
-    def test_every_sound_and_particle_system_that_the_code_names_exists(self):
+    def test_every_picture_sound_and_particle_system_that_the_code_names_exists(self):
         code = "".join(file.read_text(encoding="utf-8") for file in (PROJECT / "Classes").rglob("*.[ch]*"))
-        named = re.findall(r'"((?:sounds?|particles)/[\w/]+\.\w+)"', code)
+        named = re.findall(r'"(\w+/[\w/]+\.(?:png|jpg|mp3|wav|plist))"', code)
         self.assertTrue(named)
         self.assert_defined(named)
 

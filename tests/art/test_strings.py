@@ -1,3 +1,4 @@
+import re
 import tempfile
 import unittest
 from pathlib import Path
@@ -5,6 +6,8 @@ from pathlib import Path
 import art_path  # noqa: F401
 from kit import font
 from pipeline import strings
+
+PROJECT = Path(__file__).resolve().parents[2]
 
 
 def entry(**changes):
@@ -22,6 +25,13 @@ def load(*files):
 class ShippedTextsTest(unittest.TestCase):
     def test_the_tables_agree_in_keys_and_format_specifiers(self):
         self.assertEqual(strings.load().problems, [])
+
+    def test_every_key_that_a_lookup_or_a_dialog_script_names_is_defined(self):
+        sources = [*(PROJECT / "Classes").rglob("*.cpp"), *(PROJECT / "data/script").glob("*.xml")]
+        text = "".join(file.read_text(encoding="utf-8") for file in sources)
+        named = set(re.findall(r'(?:Localized(?:String|Format)\(\s*"|>)(TEXT_\w+)(?:"[,)]|<)', text))
+        self.assertTrue(named)
+        self.assertEqual(named - set(strings.load().texts), set())
 
     def test_the_fonts_hold_every_character(self):
         texts = "".join(text for languages in strings.load().texts.values() for text in languages.values())

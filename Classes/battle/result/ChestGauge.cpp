@@ -37,7 +37,8 @@ ChestGauge::ChestGauge(const VersusGains& gains, Events events)
                           {.at = {214, 393}, .anchor = anchor::kBottomLeft});
     gaugeLabel_ = &addLabel(*this, "", {.at = track.center() - Vec2{0, 3}, .size = 28});
     showProgress("/");
-    pointLabel_ = &addLabel(*this, fmt::format("+{}", pointValue_), {.at = {320, 480}, .size = 44, .color = {255, 252, 32}});
+    pointLabel_ =
+        &addLabel(*this, fmt::format("+{}", pointValue_), {.at = {320, 480}, .size = 44, .color = {255, 252, 32}});
 }
 
 ChestGauge::~ChestGauge() = default;
