@@ -181,6 +181,12 @@ TEST_F(ArcadeJourney, WithoutAHeartTheShopIsOfferedAndTheBackKeyClosesItFirst) {
     ASSERT_NE(game.findNode<ShopPopup>(), nullptr);
     game.snapshot("arcade_shop");
 
+    // As after a declined challenge: the arcade's back button must stay out of reach under the shop.
+    TouchStatusNotification::post(TouchStatusNotification::kArcade, TouchStatus::Uncovered);
+    game.tap({100, 100});
+    game.stepSeconds(2);
+    ASSERT_EQ(game.scene(), SCENE_ARCADE_MODE);
+
     game.back();
     game.stepSeconds(1);
     EXPECT_EQ(game.findNode<ShopPopup>(), nullptr);

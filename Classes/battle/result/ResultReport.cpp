@@ -4,9 +4,9 @@
 
 #include "core/player/StoreKeys.h"
 #include "core/player/UserInfo.h"
-#include "core/tables/Bounds.h"
 #include "engine/base/Log.h"
 #include "engine/io/KeyValueStore.h"
+#include "widgets/reward/PartCopies.h"
 #include "widgets/reward/RewardBox.h"
 
 using namespace engine;
@@ -47,8 +47,7 @@ AvatarParts* winPart(int itemSeq) {
         engine::log("the stage paid the unknown item {}", itemSeq);
         return nullptr;
     }
-    part->setCount(bounded::sum(part->getCount(), 1));
-    if (!part->getIsGet()) part->markObtained();
+    addCopies(*part, 1);
     part->setInvenSeq(itemSeq);
     return part;
 }

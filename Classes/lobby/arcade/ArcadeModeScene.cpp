@@ -116,7 +116,7 @@ void ArcadeModeScene::goToBackPage() {
 }
 
 void ArcadeModeScene::doMsgReceived(TouchStatus status) {
-    covered_ = status != TouchStatus::Uncovered;
+    covered_ = !ShopDoors::uncovers(status, *this, *topbar_);
     menu_->setEnabled(!covered_);
     if (covered_) return topbar_->setTopbarTouchEnable(false);
     ServerRequest::getInstance().setHttpRequestCompleted(this);

@@ -123,8 +123,9 @@ void ZombieSettingScene::countVisit() {
 }
 
 void ZombieSettingScene::doMsgReceived(TouchStatus status) {
-    setTouchEnable(status == TouchStatus::Uncovered);
-    if (status != TouchStatus::Uncovered) return;
+    const bool uncovered = ShopDoors::uncovers(status, *this, *topbar_);
+    setTouchEnable(uncovered);
+    if (!uncovered) return;
     ServerRequest::getInstance().setHttpRequestCompleted(this);
     comment_->reprint();
     topbar_->dataLoad();

@@ -1,13 +1,13 @@
 #include "lobby/mission/MissionViewLayer.h"
 
 #include "core/player/UserInfo.h"
-#include "core/tables/Bounds.h"
 #include "engine/ui/TableView.h"
 #include "lobby/MainScene.h"
 #include "lobby/mission/EventCountdown.h"
 #include "lobby/mission/MissionRow.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/ItemGetPopup.h"
+#include "widgets/reward/PartCopies.h"
 #include "widgets/reward/WearItem.h"
 
 using namespace engine;
@@ -144,9 +144,7 @@ void MissionViewLayer::openGetItemPopup(int itemSeq, int count) {
     wonPart_ = UserInfo::getInstance().findPart(itemSeq);
     if (!wonPart_) return;
 
-    const bool owned = wonPart_->getCount() > 0 || wonPart_->getUpgrade() > 1;
-    wonPart_->setCount(bounded::sum(wonPart_->getCount(), count));
-    if (!wonPart_->getIsGet()) wonPart_->markObtained();
+    const bool owned = addCopies(*wonPart_, count);
 
     const auto popup = makeRef<ItemGetPopup>(wonPart_, owned, count,
                                              [this](MenuItem& button) { menuCallbackItemPopup(button.tag()); });

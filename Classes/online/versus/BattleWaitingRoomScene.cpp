@@ -53,7 +53,7 @@ BattleWaitingRoomScene::BattleWaitingRoomScene() {
                            .networkFailed = [this] { CustomPopup::showNetworkError(this); }}));
 
     TouchStatusNotification::observe(this, TouchStatusNotification::kBattle, [this](TouchStatus status) {
-        isCovered_ = status != TouchStatus::Uncovered;
+        isCovered_ = !ShopDoors::uncovers(status, *this, *topbarLayer_);
         refreshTouches();
         topbarLayer_->dataLoad();
     });

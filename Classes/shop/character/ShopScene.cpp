@@ -11,7 +11,7 @@
 #include "shop/character/ShopSetCompleteTable.h"
 #include "shop/common/ShopNotices.h"
 #include "shop/common/ShopRequests.h"
-#include "shop/popup/ShopPopup.h"
+#include "shop/popup/ShopDoors.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/WearItem.h"
 #include "widgets/topbar/TopbarLayer.h"
@@ -88,7 +88,7 @@ void ShopScene::basicUiSetting() {
 }
 
 void ShopScene::doMsgReceived(TouchStatus status) {
-    const bool uncovered = status == TouchStatus::Uncovered;
+    const bool uncovered = ShopDoors::uncovers(status, *this, *topbar_);
     menu_->setEnabled(uncovered);
     shelves_->setTouchEnabled(uncovered);
     if (!uncovered) return;
@@ -110,7 +110,7 @@ void ShopScene::menuCallbackFinish(std::function<void()> action) {
 }
 
 void ShopScene::onBackKey() {
-    if (!ShopPopup::handleBackKey(*topbar_)) goToBackPage();
+    if (!ShopDoors::takesBackKey(*this, *topbar_)) goToBackPage();
 }
 
 void ShopScene::goToBackPage() {

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "core/player/UserInfo.h"
-#include "core/tables/Bounds.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/ItemGetPopup.h"
+#include "widgets/reward/PartCopies.h"
 
 using namespace engine;
 
@@ -22,14 +22,12 @@ bool Delivery::givePart(const Json& item, Entrance entrance) {
     AvatarParts* part = item ? UserInfo::getInstance().findPart(item.getInt("item_seq")) : nullptr;
     if (part == nullptr) return false;
 
-    const bool isNew = part->getCount() == 0 && part->getUpgrade() <= 1;
     const int copies = item.getInt("add_count");
-    part->setCount(bounded::sum(part->getCount(), copies));
-    if (!part->getIsGet()) part->markObtained();
+    const bool owned = addCopies(*part, copies);
 
     const bool festive = entrance == Entrance::Festive;
     const auto popup = makeRef<ItemGetPopup>(
-        part, !isNew, copies, [this] { closeItemPopup(); }, false, festive);
+        part, owned, copies, [this] { closeItemPopup(); }, false, festive);
     itemPopup_ = screen_.addChild(popup, festive ? kFestiveZ : kPlainZ);
     if (festive) {
         motion::springIn(*popup);

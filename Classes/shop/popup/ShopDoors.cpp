@@ -31,6 +31,11 @@ void popupGuildPackage(TopbarLayer& bar, PackageOffer offer) {
     bar.addChild(ShopPopup::create(&bar, ShopTab::Package, offer), kOfferZ, ShopPopup::kTag);
 }
 
+bool uncovers(TouchStatus status, const engine::Node& screen, const TopbarLayer& bar) {
+    return status == TouchStatus::Uncovered && screen.childByTag(ShopPopup::kTag) == nullptr &&
+           bar.childByTag(ShopPopup::kTag) == nullptr;
+}
+
 bool takesBackKey(const engine::Node& screen, const TopbarLayer& bar) {
     return ShopPopup::handleBackKey(screen) || ShopPopup::handleBackKey(bar);
 }

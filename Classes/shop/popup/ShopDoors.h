@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "shop/popup/ShopTab.h"
+#include "widgets/layout/TouchStatus.h"
 
 class CustomPopupDelegate;
 class TopbarLayer;
@@ -17,6 +18,9 @@ void open(engine::Node& screen, TopbarLayer& bar, ShopTab tab);
 /// Offers the package that is due to the player, if one is.
 void popupGuildPackage(TopbarLayer& bar);
 void popupGuildPackage(TopbarLayer& bar, PackageOffer offer);
+/// Whether `status` gives the screen its touches back. Answering a challenge says so to every screen, also to one that
+/// still lies under a shop.
+bool uncovers(TouchStatus status, const engine::Node& screen, const TopbarLayer& bar);
 /// Whether a shop is open, on the screen or on its bar; it then gets the key.
 bool takesBackKey(const engine::Node& screen, const TopbarLayer& bar);
 

@@ -1,0 +1,11 @@
+#include "widgets/reward/PartCopies.h"
+
+#include "core/equipment/AvatarParts.h"
+#include "core/tables/Bounds.h"
+
+bool addCopies(AvatarParts& part, int copies) {
+    const bool owned = part.getCount() > 0 || part.getUpgrade() > 1;
+    part.setCount(bounded::sum(part.getCount(), copies));
+    if (!part.getIsGet()) part.markObtained();
+    return owned;
+}
