@@ -55,7 +55,7 @@ ShopItem::ShopItem(const Json& row)
           .league = UserInfo::getInstance().getUserGameInfo().league,
           .firstBonus = row.getInt("bonus_cash"),
           .bonusItemGroup = row.getInt("bonus_item_group"),
-          .limitedItemGroup = row.getInt("limit_item_group"),
+          .limitedItemGroup = std::clamp(row.getInt("limit_item_group"), 0, kItemSeqsPerType - 1),
           .limitedSkin = row.getInt("skin_seq"),
       } {}
 

@@ -63,7 +63,7 @@ Json Json::array(const std::vector<int>& numbers) {
 
 Json Json::parse(std::string_view text) {
     rapidjson::Document document;
-    document.Parse<rapidjson::kParseFullPrecisionFlag>(text.data(), text.size());
+    document.Parse(text.data(), text.size());
     if (document.HasParseError()) {
         throw std::runtime_error(fmt::format("not JSON at byte {}: {}", document.GetErrorOffset(),
                                              rapidjson::GetParseError_En(document.GetParseError())));

@@ -29,6 +29,11 @@ TEST(Json, AValueOutlivesItsDocumentsRoot) {
     EXPECT_FALSE(rows.at(2));
 }
 
+TEST(Json, ReadsOddNumbersAndPricesAlike) {
+    const std::vector<std::pair<std::string, double>> numbers{{"0e38", 0}, {"1e-400", 0}, {"29.99", 29.99}};
+    for (const auto& [text, value] : numbers) EXPECT_EQ(json(text).asDouble(-1), value) << text;
+}
+
 TEST(Json, RefusesWhatIsNotJson) {
     for (const std::string& text : {std::string(), std::string(R"({"a": )"), std::string(200'000, '[')}) {
         EXPECT_FALSE(Json::parse(text).has_value());

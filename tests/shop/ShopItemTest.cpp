@@ -38,6 +38,7 @@ TEST_F(ShopProduct, PriceNameAndContentsFollowFromTheRow) {
     EXPECT_THAT(package->getPackageItemsNameList(), ElementsAre(RewardBox::getRewardBoxNameToType(4), "Cross 100"));
     EXPECT_FALSE(package->getIsViewShopList());
     EXPECT_THAT(package->getLimitedItemSeqs(), ElementsAre(10008, 20008, 30008, 40008));
+    EXPECT_EQ(item(R"({"limit_item_group": 2147483647})")->getLimitedItemSeqs().front(), 19999);
     game.away(30);
     EXPECT_EQ(package->getRemainingSaleTime(), 70);
 

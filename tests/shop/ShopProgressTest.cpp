@@ -25,8 +25,9 @@ TEST(VipProgress, TheBarRunsEvenlyFromPointToPointOnAnyTrack) {
         float percentage;
     };
     const std::vector<int> four{100, 300, 500, 1000};
-    for (const Case& one : {Case{four, 400, 50}, Case{four, 0, -16.65F}, Case{four, 5000, 100}, Case{{}, 9, 0},
-                            Case{{10}, 9, 0}, Case{{10}, 10, 100}, Case{{10, 10, 20}, 5, 0}}) {
+    for (const Case& one :
+         {Case{four, 400, 50}, Case{four, 0, -16.65F}, Case{four, 5000, 100}, Case{{}, 9, 0}, Case{{10}, 9, 0},
+          Case{{10}, 10, 100}, Case{{10, 10, 20}, 5, 0}, Case{{-2'000'000'000, 2'000'000'000}, 0, 50}}) {
         EXPECT_NEAR(VipProgress::of(trackOf(one.thresholds), one.total).percentage, one.percentage, 0.05)
             << PrintToString(one.thresholds) << " at " << one.total;
     }

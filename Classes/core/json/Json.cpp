@@ -8,8 +8,9 @@
 
 namespace {
 
-/// The iterative parser keeps a deeply nested text from exhausting the stack.
-constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag | rapidjson::kParseFullPrecisionFlag;
+/// The iterative parser keeps a deeply nested text from exhausting the stack. Full precision stays off: it goes
+/// astray on numbers such as 0e38, and prices do not need it.
+constexpr unsigned kParseFlags = rapidjson::kParseIterativeFlag;
 
 const rapidjson::Value& valueOf(const std::shared_ptr<const void>& value) {
     static const rapidjson::Value kNull;

@@ -16,10 +16,10 @@ float percentageOf(const ShopCatalogue::VipRewards& rewards, int total) {
     for (std::size_t i = 0; i < rewards.size(); ++i) {
         if (total >= rewards[i]->threshold) last = i;
     }
-    const int from = rewards[last]->threshold;
-    const int to = last + 1 < rewards.size() ? rewards[last + 1]->threshold : from;
+    const double from = rewards[last]->threshold;
+    const double to = last + 1 < rewards.size() ? rewards[last + 1]->threshold : from;
     const float step = kFull / static_cast<float>(rewards.size() - 1);
-    const float partial = to != from ? step * static_cast<float>(total - from) / static_cast<float>(to - from) : 0;
+    const float partial = to != from ? step * static_cast<float>((total - from) / (to - from)) : 0;
     return step * static_cast<float>(last) + partial + kNudge;
 }
 
