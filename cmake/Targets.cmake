@@ -2,7 +2,7 @@
 function(target_folder target folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-  target_sources(${target} PRIVATE ${sources} ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  target_sources(${target} PRIVATE ${sources})
 endfunction()
 
 # Precompiles the standard headers that nearly every file needs, and any others given.
@@ -18,12 +18,17 @@ set(ENGINE_HEADERS
   <engine/io/KeyValueStore.h> <engine/render/ColorLayer.h> <engine/render/Sprite.h> <engine/render/TextureCache.h>
   <engine/scene/Director.h> <engine/ui/Label.h> <engine/ui/Menu.h> <engine/ui/TableView.h>)
 
+# What a program needs in order to run under the leak checker.
+function(target_leak_check_support target)
+  if(QUIBBLECREST_SANITIZERS MATCHES address)
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/KeepLibrariesLoaded.cpp)
+  endif()
+endfunction()
+
 # The program `name` from the main.cpp of `folder`, linked with the remaining arguments.
 function(add_program name folder)
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/main.cpp)
-    add_executable(${name} ${folder}/main.cpp)
-    target_link_libraries(${name} PRIVATE ${ARGN})
-    add_dependencies(${name} assets)
-  endif()
-  file(GLOB watched CONFIGURE_DEPENDS ${folder}/main.cpp)
+  add_executable(${name} ${folder}/main.cpp)
+  target_leak_check_support(${name})
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  add_dependencies(${name} assets)
 endfunction()
