@@ -261,6 +261,13 @@ TEST_F(EquipmentJourney, OnlyTheSecondVisitOffersThePackage) {
     }
 }
 
+TEST_F(EquipmentJourney, TheTutorialIsLeftOutWhenItsWeaponIsNotOwned) {
+    signIn(game, [](server::PlayerState& player) { player.parts.erase(kWand); });
+    UserInfo::getInstance().setTutorialStep(UserInfo::kTutorialAfterSignUp);
+    open();
+    leave();
+}
+
 TEST_F(EquipmentJourney, TheTutorialLetsNobodyLeaveBareHanded) {
     signIn(game);
     UserInfo& player = UserInfo::getInstance();

@@ -47,6 +47,13 @@ bool isSameChoice(const AvatarParts& part, const AvatarParts* other) {
            other->getSkinSeq() == part.getSkinSeq();
 }
 
+/// The tutorial ends only when the weapon in the third cell has been put on.
+bool ownsGuidedWeapon(PartList parts) {
+    constexpr std::size_t kGuidedCell = 2;
+    std::erase_if(parts, [](const auto& part) { return part->getType() != AvatarPartType::Weapon; });
+    return parts.size() > kGuidedCell && parts[kGuidedCell]->getIsGet();
+}
+
 }  // namespace
 
 ZombieSettingScene::ZombieSettingScene() {
@@ -108,6 +115,7 @@ void ZombieSettingScene::addMenuButtons() {
 void ZombieSettingScene::startTutorial() {
     UserInfo::getInstance().setTutorialStep(0);
     SoundManager::getInstance().playBGMDontCheck(SoundManager::kLobbyMusic, true);
+    if (!ownsGuidedWeapon(inven_->room().getItemData())) return;
     tutorial_ = addChild(makeRef<EquipmentTutorial>([this] { leaveFor(SCENE_ARCADE_MODE); }), 200);
     for (const int tag : {kBackTag, kShopTag}) menu_->childByTag(tag)->setVisible(false);
     setTouchEnable(true);

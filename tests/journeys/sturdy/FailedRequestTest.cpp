@@ -1,6 +1,5 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
-#include <rapidjson/document.h>
 
 #include "FirstRun.h"
 #include "GameServer.h"

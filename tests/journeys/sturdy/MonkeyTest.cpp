@@ -5,7 +5,9 @@
 #include <set>
 
 #include "battle/board/Board.h"
+#include "battle/fighter/Character.h"
 #include "engine/render/Renderer.h"
+#include "support/Battles.h"
 #include "support/LongRun.h"
 #include "support/SignedIn.h"
 #include "support/Visitor.h"
@@ -40,6 +42,12 @@ public:
             game_.away(std::array{1, 20, 400, 90'000}[below(4)]);
         }
         game_.step(std::array{0, 0, 1, 1, 2, 4, 8, 24}[below(8)]);
+    }
+
+    void decideTheBattle() {
+        GameScene* battle = game_.hasEnded() ? nullptr : runningBattle();
+        if (battle == nullptr || battle->getState() != GameState::Playing) return;
+        battle->fighter(below(3) == 0).setHealthPoint(0);
     }
 
     /// The classes of everything that has been in sight.
@@ -81,6 +89,22 @@ private:
     std::set<std::string> seen_;
 };
 
+/// Left alone, a monkey hardly ever keeps its hands off the back button for long enough to get into a battle.
+void startBattle(Visitor& visitor, const Find& door) {
+    constexpr int kSecondsForAllHearts = 1500;
+    GameDriver& game = visitor.game();
+    game.away(kSecondsForAllHearts);
+    visitor.press(door);
+    const auto isFighting = [&game] {
+        if (runningBattle() != nullptr) return true;
+        for (const char* image : {"chat_dialog_btn_next", "common_ui_close", "arcade_game_start_n"}) {
+            if (const auto button = game.find({.image = image})) game.tap(button->box.center());
+        }
+        return false;
+    };
+    visitor.waitUntil("a battle", isFighting, 60);
+}
+
 class MonkeyJourney : public TestWithParam<int> {};
 
 TEST_P(MonkeyJourney, NothingCrashesAndTheLobbyStaysWithinReach) {
@@ -100,9 +124,19 @@ TEST_P(MonkeyJourney, NothingCrashesAndTheLobbyStaysWithinReach) {
 
     Monkey monkey(game, seed);
     Visitor visitor(game);
-    for (int inputs = 0; inputs < runLength(kInputsPerRound, 5'000); inputs += kInputsPerRound) {
-        SCOPED_TRACE(fmt::format("after {} inputs", inputs + kInputsPerRound));
-        for (int input = 0; input < kInputsPerRound; ++input) monkey.poke();
+    // Newcomers are let loose at the title, in the intro or in the equipment lesson.
+    if (seed % 12 == 4) visitor.goAlongTo(SCENE_GAME);
+    if (seed % 12 == 8) visitor.goAlongTo(SCENE_ZOMBIE_SETTING);
+
+    for (int round = 0; round < runLength(1, 20); ++round) {
+        SCOPED_TRACE(fmt::format("round {}", round));
+        if ((seed + round) % 4 == 1) startBattle(visitor, {.image = "btn_single"});
+        if ((seed + round) % 4 == 2) startBattle(visitor, {.image = "btn_vs"});
+        for (int input = 0; input < kInputsPerRound; ++input) {
+            monkey.poke();
+            // The second half of a round goes to the finish and the result.
+            if (input == kInputsPerRound / 2) monkey.decideTheBattle();
+        }
         if (!game.hasEnded()) Renderer::get().drawFrame();
         ASSERT_NO_THROW(visitor.returnToLobby());
         ASSERT_THAT(game.takeLog().missing, IsEmpty());
