@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "Probes.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace engine;
+using probe::finishGlFrame;
 
 constexpr int kBackdrops = 3;
 constexpr int kPictures = 20;
@@ -32,12 +34,6 @@ Image picture(int index) {
 
 Rect placeOf(int sprite) {
     return {sprite % 10 * 68, sprite / 10 * 82, kSide, kSide};
-}
-
-/// Reading a pixel back makes the frame finish, as showing it would.
-void finishGlFrame() {
-    Color pixel;
-    glReadPixels(0, 0, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
 }
 
 void ourEngine(benchmark::State& state) {
@@ -169,8 +165,8 @@ void bareGl(benchmark::State& state) {
     for ([[maybe_unused]] auto _ : state) frame();
 }
 
-BENCHMARK(ourEngine)->Name("Sprites/our_engine")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(sdlRenderer)->Name("Sprites/sdl_renderer")->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(bareGl)->Name("Sprites/bare_gl")->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ourEngine)->Name("Sprites/our_engine")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sdlRenderer)->Name("Sprites/sdl_renderer")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(bareGl)->Name("Sprites/bare_gl")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

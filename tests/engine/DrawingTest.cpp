@@ -90,6 +90,24 @@ TEST_F(DrawingTest, OrderOpacityAndBlending) {
     EXPECT_EQ(Renderer::get().drawCalls(), 1) << "small pictures share a page, whatever their blending";
 }
 
+TEST_F(DrawingTest, OnlyWhatIsOffThePixelGridIsSmoothed) {
+    Image stripes({300, 300}, kRed);
+    for (std::size_t at = 1; at < stripes.pixels.size(); at += 2) stripes.pixels[at] = kBlue;
+    const auto texture = makeRef<Texture>(stripes);
+    const auto unsmoothed = makeRef<Texture>(stripes);
+    unsmoothed->setSmooth(false);
+    put(Sprite::create(texture), {150.5F, 150});
+    put(Sprite::create(texture), {550, 150});
+    put(Sprite::create(texture), {150.5F, 550});
+    put(Sprite::create(unsmoothed), {550.25F, 550});
+    draw();
+    for (const float y : {150.F, 550.F}) {
+        EXPECT_TRUE(shows({100, y}, {128, 0, 128}));
+        EXPECT_TRUE(shows({500, y}, kRed));
+        EXPECT_TRUE(shows({501, y}, kBlue));
+    }
+}
+
 TEST_F(DrawingTest, RectangleAndStencilClipsNest) {
     ClipNode& window = put(ClipNode::create(Size{200, 200}), {100, 100});
     const auto ring = Sprite::create(framed(kClear));

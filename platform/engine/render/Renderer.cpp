@@ -3,6 +3,7 @@
 #include <GLES2/gl2.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/render/TextureCache.h"
@@ -32,6 +33,18 @@ void mapOnto(Quad& quad, const Region& region, const Rect& source) {
     quad[1].coordinates = region.coordinates({source.maxX(), source.maxY()});
     quad[2].coordinates = region.coordinates(source.origin());
     quad[3].coordinates = region.coordinates({source.maxX(), source.y});
+}
+
+/// Whether each pixel of `source` lands squarely on one of the surface, so that smoothing would change nothing.
+bool isPixelForPixel(const Quad& quad, const Rect& source, float pixelsPerPoint) {
+    constexpr float kTolerance = 1.F / 512;
+    const auto isZero = [](float value) { return std::abs(value) < kTolerance; };
+    const auto isWhole = [&](float value) { return isZero(value - std::round(value)); };
+    const Vec2 corner = quad[0].position * pixelsPerPoint;
+    const Vec2 across = quad[1].position * pixelsPerPoint - corner;
+    const Vec2 up = quad[2].position * pixelsPerPoint - corner;
+    return isZero(std::abs(across.x) - source.width) && isZero(std::abs(up.y) - source.height) && isZero(across.y) &&
+           isZero(up.x) && isWhole(corner.x) && isWhole(corner.y) && isWhole(source.x) && isWhole(source.maxY());
 }
 
 /// The texture coordinates that a whole picture spans.
@@ -132,7 +145,10 @@ void Renderer::drawTexture(Texture& texture, const Rect& source, const Rect& tar
     if (!device_->canvas.shows(quad)) return;
     const Region& region = place(texture);
     mapOnto(quad, region, source);
-    device_->canvas.batch().add({region.texture, region.opaque && quad[0].color.a == 255}, quad);
+    const bool nearest =
+        !texture.smooth_ || texture.size_.area() == 1 || isPixelForPixel(quad, source, pixelsPerPoint());
+    device_->canvas.batch().add({region.texture, region.opaque && quad[0].color.a == 255}, quad,
+                                nearest ? Sampling::Nearest : Sampling::Smooth);
 }
 
 void Renderer::fillRect(const Rect& target, const Transform& toWorld, Color color) {
@@ -166,7 +182,8 @@ void Renderer::drawCustom(const CustomDraw& strip, const Transform& toWorld) {
     };
     for (std::size_t at = 0; at + 2 < count; at += 2) {
         device_->canvas.batch().add(material,
-                                    {vertex(at), vertex(at + 1), vertex(at + 2), vertex(std::min(at + 3, count - 1))});
+                                    {vertex(at), vertex(at + 1), vertex(at + 2), vertex(std::min(at + 3, count - 1))},
+ strip.texture->smooth_ ? Sampling::Smooth : Sampling::Nearest);
     }
 }
 

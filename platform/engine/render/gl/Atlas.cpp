@@ -34,7 +34,7 @@ Image withBorder(const Image& image) {
 }  // namespace
 
 struct Atlas::Page {
-    explicit Page(PixelSize pageSize) : size(pageSize), texture(size, true), skyline(size.width) { clear(); }
+    explicit Page(PixelSize pageSize) : size(pageSize), texture(size), skyline(size.width) { clear(); }
 
     void clear() { stbrp_init_target(&packer, size.width, size.height, skyline.data(), size.width); }
     bool pack(stbrp_rect& rect) { return stbrp_pack_rects(&packer, &rect, 1) != 0; }

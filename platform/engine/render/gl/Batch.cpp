@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -9,6 +10,8 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kMaxQuads = 4096;
+/// In square points; a twelfth of the screen.
+constexpr float kAreaWorthACall = kScreenSize.width * kScreenSize.height / 12;
 constexpr std::array kQuadIndices{0, 1, 2, 2, 1, 3};
 enum Attribute : GLuint { kPosition, kColor, kCoordinates };
 
@@ -79,6 +82,13 @@ void setUniform(GLint location, const AxisMap& map) {
     glUniform4f(location, map.scale.x, map.scale.y, map.offset.x, map.offset.y);
 }
 
+void bindTexture(GLuint texture, Sampling sampling) {
+    glBindTexture(GL_TEXTURE_2D, texture);
+    for (const GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+        glTexParameteri(GL_TEXTURE_2D, filter, sampling == Sampling::Smooth ? GL_LINEAR : GL_NEAREST);
+    }
+}
+
 }  // namespace
 
 Batch::Batch() {
@@ -108,16 +118,34 @@ const Batch::Program& Batch::program(bool masked, bool tested) {
     return variant;
 }
 
-void Batch::add(const Material& material, const Quad& quad) {
-    if (material != material_ || quads_.size() == kMaxQuads) {
+void Batch::add(const Material& material, const Quad& quad, Sampling sampling) {
+    const bool endsLargeStretch = sampling == Sampling::Smooth && nearestArea_ >= kAreaWorthACall;
+    if (material != material_ || quads_.size() == kMaxQuads || endsLargeStretch) {
         flush();
         material_ = material;
     }
     quads_.push_back(quad);
+    if (sampling == Sampling::Smooth) {
+        firstNearest_ = quads_.size();
+        nearestArea_ = 0;
+    } else {
+        const Vec2 diagonal = quad.back().position - quad.front().position;
+        nearestArea_ += std::abs(diagonal.x * diagonal.y);
+    }
 }
 
 void Batch::flush() {
-    if (quads_.empty()) return;
+    const std::span<const Quad> quads = quads_;
+    const std::size_t smooth = firstNearest_ == 0 || nearestArea_ >= kAreaWorthACall ? firstNearest_ : quads.size();
+    draw(quads.first(smooth), Sampling::Smooth);
+    draw(quads.subspan(smooth), Sampling::Nearest);
+    quads_.clear();
+    firstNearest_ = 0;
+    nearestArea_ = 0;
+}
+
+void Batch::draw(std::span<const Quad> quads, Sampling sampling) {
+    if (quads.empty()) return;
     const Program& active = program(material_.mask != 0, threshold_ >= 0);
     glUseProgram(active.id);
     setUniform(active.projection, projection_);
@@ -125,20 +153,19 @@ void Batch::flush() {
     if (material_.mask != 0) {
         setUniform(active.toMask, material_.toMask);
         glActiveTexture(GL_TEXTURE1);
-        glBindTexture(GL_TEXTURE_2D, material_.mask);
+        bindTexture(material_.mask, sampling);
         glActiveTexture(GL_TEXTURE0);
     }
-    glBindTexture(GL_TEXTURE_2D, material_.texture);
+    bindTexture(material_.texture, sampling);
     (material_.opaque ? glDisable : glEnable)(GL_BLEND);
 
-    const Vertex& first = quads_.front().front();
+    const Vertex& first = quads.front().front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
     glVertexAttribPointer(kCoordinates, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.coordinates);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads_.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT,
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads.size() * kQuadIndices.size()), GL_UNSIGNED_SHORT,
                    indices_.data());
     ++drawCalls_;
-    quads_.clear();
 }
 
 }  // namespace engine

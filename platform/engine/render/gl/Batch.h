@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/base/Geometry.h"
@@ -39,7 +40,15 @@ struct Material {
     bool operator==(const Material&) const = default;
 };
 
-/// Gathers quads and draws each run of one material with one call.
+/// How a quad reads its texture. Software OpenGL paints almost twice as fast by the nearest pixel.
+enum class Sampling {
+    Smooth,
+    /// Among smooth quads of the same material it may be smoothed too, to save a call.
+    Nearest
+};
+
+/// Gathers quads and draws each run of one material with one call. A stretch of it that needs no smoothing gets a
+/// call of its own when it is large enough to pay for it.
 class Batch {
 public:
     Batch();
@@ -47,7 +56,7 @@ public:
     Batch(const Batch&) = delete;
     Batch& operator=(const Batch&) = delete;
 
-    void add(const Material& material, const Quad& quad);
+    void add(const Material& material, const Quad& quad, Sampling sampling = Sampling::Smooth);
     /// Must come before any change of OpenGL's state, and before the setters below.
     void flush();
     /// From world points to clip space.
@@ -68,11 +77,15 @@ private:
 
     /// Compiles the variant on first use.
     const Program& program(bool masked, bool tested);
+    void draw(std::span<const Quad> quads, Sampling sampling);
 
     std::array<Program, 4> programs_;
     std::vector<Quad> quads_;
     std::vector<std::uint16_t> indices_;
     Material material_;
+    /// The quads from this index on need no smoothing, and cover so many square points.
+    std::size_t firstNearest_ = 0;
+    float nearestArea_ = 0;
     AxisMap projection_;
     float threshold_ = -1;
     int drawCalls_ = 0;

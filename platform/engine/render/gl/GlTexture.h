@@ -9,7 +9,7 @@ namespace engine {
 class GlTexture {
 public:
     /// Without `pixels` its content is undefined.
-    GlTexture(PixelSize size, bool smooth, const Color* pixels = nullptr);
+    GlTexture(PixelSize size, const Color* pixels = nullptr);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;

@@ -10,23 +10,33 @@ namespace {
 /// About a dozen backgrounds. With two atlas pages that is still under 128 MB.
 constexpr std::size_t kAloneBudget = std::size_t{48} << 20U;
 
+/// Below this many pixels, skipping the blend saves less than the extra draw call costs.
+constexpr std::size_t kAreaWorthUnblending = 100'000;
+
+Placement withOpacityOf(const Image& image, Placement placement) {
+    placement->opaque = image.size.area() >= kAreaWorthUnblending &&
+                        std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+    return placement;
+}
+
 }  // namespace
 
 Placement TextureStore::upload(Texture& texture) {
     const bool blank = !texture.packaged_ && texture.image_.empty();
-    if (blank) return alone_.emplace_back(texture.size_, texture.smooth_, nullptr).placement;
+    if (blank) return alone_.emplace_back(texture.size_, nullptr).placement;
 
     if (texture.smooth_ && atlas_.accepts(texture.size_)) {
-        if (!texture.packaged_) return atlas_.add(texture.image_, {});
+        const auto pack = [&](const Image& image, const std::string& key) {
+            return withOpacityOf(image, atlas_.add(image, key));
+        };
+        if (!texture.packaged_) return pack(texture.image_, {});
         Placement known = atlas_.find(texture.name_);
-        if (!known) return atlas_.add(texture.takePixels(), texture.name_);
+        if (!known) return pack(texture.takePixels(), texture.name_);
         texture.image_ = {};
         return known;
     }
     const Image image = texture.takePixels();
-    Placement placement = alone_.emplace_back(image.size, texture.smooth_, image.pixels.data()).placement;
-    placement->opaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
-    return placement;
+    return withOpacityOf(image, alone_.emplace_back(image.size, image.pixels.data()).placement);
 }
 
 void TextureStore::collect(std::uint64_t lastFrame) {

@@ -21,8 +21,8 @@ public:
 
 private:
     struct Alone {
-        Alone(PixelSize size, bool smooth, const Color* pixels)
-            : texture(size, smooth, pixels), placement(texture.region(0, 0, size)) {}
+        Alone(PixelSize size, const Color* pixels)
+            : texture(size, pixels), placement(texture.region(0, 0, size)) {}
 
         GlTexture texture;
         Placement placement;
