@@ -150,13 +150,10 @@ void firstFrame(benchmark::State& state) {
     const TemporaryFolder data;
     std::optional<ChildProcess> game;
     for ([[maybe_unused]] auto _ : state) {
-        game.emplace("quibblecrest-drive", std::vector<std::string>{"--data", data.path()});
-        for (const std::string& command : {std::string("step 1"), "shot " + (data.path() / "first.png").string()}) {
-            game->writeLine(command);
-            if (game->readLine().value_or("").find("\"ok\":true") == std::string::npos) {
-                return state.SkipWithError("the game did not start");
-            }
-        }
+        game.emplace("quibblecrest-bench-launch", std::vector<std::string>{data.path()});
+        const std::optional<std::string> seconds = game->readLine();
+        if (!seconds) return state.SkipWithError("the game showed nothing");
+        state.counters["launch_cpu_ms"] = std::stod(*seconds) * 1000;
     }
 }
 
@@ -180,13 +177,12 @@ void fightOnce(SignedInGame& game) {
     });
     runUntil([&] { return game.scene() == SCENE_GAME_RESULT; });
     runUntil([&] {
-        const Find close{.image = "common_ui_close"};
-        if (frames % GameDriver::kFramesPerSecond == 0 && game.sees(close)) game.tap(close);
-        return game.scene() == SCENE_ARCADE_MODE;
+        if (frames % GameDriver::kFramesPerSecond != 0) return false;
+        if (game.scene() == SCENE_MAIN) return true;
+        const Find wayOut{.image = game.scene() == SCENE_GAME_RESULT ? "common_ui_close" : "common_ui_back"};
+        if (game.sees(wayOut)) game.tap(wayOut);
+        return false;
     });
-    game.waitForScene(SCENE_ARCADE_MODE);
-    game.tap({.image = "common_ui_back"});
-    game.waitForScene(SCENE_MAIN);
     game.takeLog();
 }
 
@@ -213,6 +209,12 @@ BENCHMARK(busyBattle)->Name("Game/busy_battle")->Iterations(1)->Unit(kMs);
 BENCHMARK(steadyFrame)->Name("Game/steady_frame")->Iterations(20 * GameDriver::kFramesPerSecond)->Unit(kMs);
 BENCHMARK(paintedFrame)->Name("Game/painted_frame")->Iterations(100)->MeasureProcessCPUTime()->UseRealTime()->Unit(kMs);
 BENCHMARK(simulatedBattle)->Name("Game/simulated_battle")->Iterations(1)->Unit(kMs);
-BENCHMARK(firstFrame)->Name("Game/first_frame")->Iterations(1)->Repetitions(5)->DisplayAggregatesOnly()->UseRealTime()->Unit(kMs);
+BENCHMARK(firstFrame)
+    ->Name("Game/first_frame")
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->DisplayAggregatesOnly()
+    ->UseRealTime()
+    ->Unit(kMs);
 
 }  // namespace

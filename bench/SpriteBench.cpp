@@ -166,7 +166,11 @@ void bareGl(benchmark::State& state) {
 }
 
 BENCHMARK(ourEngine)->Name("Sprites/our_engine")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(sdlRenderer)->Name("Sprites/sdl_renderer")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(sdlRenderer)
+    ->Name("Sprites/sdl_renderer")
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(bareGl)->Name("Sprites/bare_gl")->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,6 +56,13 @@ TEST_F(ActionTest, LongFrameSkipsNoPartOfASequence) {
     EXPECT_FLOAT_EQ(node_.position().x, 3);
 }
 
+TEST_F(ActionTest, RepeatKeepsItsBeatWhateverItsCount) {
+    int rounds = 0;
+    node_.runAction(act::repeat(act::sequence({act::delay(0.07F), act::call([&] { ++rounds; })}), 2'000'000'000));
+    step(420);
+    EXPECT_EQ(rounds, 100);
+}
+
 TEST_F(ActionTest, ForeverKeepsItsBeatUntilStopped) {
     int rounds = 0;
     node_.runAction(act::repeatForever(act::sequence({act::delay(0.07F), act::call([&] { ++rounds; })})), 3);

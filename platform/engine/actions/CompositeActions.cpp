@@ -55,7 +55,25 @@ Action spawn(std::vector<Action> actions) {
 }
 
 Action repeat(const Action& action, int times) {
-    return sequence(std::vector<Action>(std::max(times, 0), action));
+    // One round at a time, so that the count costs nothing.
+    struct Round {
+        int index = 0;
+        ActionPlayer player;
+    };
+    const float duration = action.duration * static_cast<float>(std::max(times, 0));
+    return {duration, [action = std::make_shared<const Action>(action), times, duration](ActionRun& run) {
+                auto round = std::make_shared<Round>();
+                auto update = [action, times, duration, round, &run](float progress) {
+                    const double now = std::clamp(progress, 0.0F, 1.0F) * duration;
+                    while (round->index < times) {
+                        const double elapsed = now - static_cast<double>(action->duration) * round->index;
+                        round->player.play(*action, run, progress >= 1 ? 1 : progressOf(elapsed, action->duration));
+                        if (!round->player.isDone() || run.stopped) return;
+                        *round = {.index = round->index + 1};
+                    }
+                };
+                return Action::Steps{update, [round] { round->player.stop(); }};
+            }};
 }
 
 Action repeatForever(Action action) {

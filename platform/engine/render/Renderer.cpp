@@ -61,6 +61,7 @@ struct Renderer::Device {
     /// Plain colour is a tinted picture like any other, so that it does not break a batch.
     Ref<Texture> white = makeRef<Texture>(Image({1, 1}, kWhite));
     std::uint64_t frame = 0;
+    Weak<Scene> scene;
 };
 
 Renderer::Renderer() = default;
@@ -90,7 +91,14 @@ void Renderer::frame(const Draw& draw) {
 }
 
 void Renderer::drawFrame() {
-    frame([this] { Director::get().draw(*this); });
+    frame([this] {
+        // Better now, when nearly every picture is new anyway, than by an overflow in the middle of a battle.
+        if (Scene* scene = Director::get().runningScene(); scene != device_->scene.get()) {
+            device_->scene = scene;
+            device_->store.makeRoom();
+        }
+        Director::get().draw(*this);
+    });
 }
 
 void Renderer::drawFrame(Node& root) {
@@ -183,7 +191,7 @@ void Renderer::drawCustom(const CustomDraw& strip, const Transform& toWorld) {
     for (std::size_t at = 0; at + 2 < count; at += 2) {
         device_->canvas.batch().add(material,
                                     {vertex(at), vertex(at + 1), vertex(at + 2), vertex(std::min(at + 3, count - 1))},
- strip.texture->smooth_ ? Sampling::Smooth : Sampling::Nearest);
+                                    strip.texture->smooth_ ? Sampling::Smooth : Sampling::Nearest);
     }
 }
 

@@ -13,10 +13,14 @@ namespace engine {
 namespace {
 
 /// Holds a whole battle. Not a power of two, whose rows would collide in a software renderer's cache.
-constexpr int kPageSide = 2992;
-/// Anything up to about half the screen; backgrounds would only crowd the rest out.
-constexpr std::size_t kMaxArea = 600'000;
+constexpr int kPageSide = 2608;
+/// Holds the login screen. A full page takes long to clear, which would hold up the first frame.
+constexpr PixelSize kFirstPageSize{1040, 1040};
+/// Enough for a fighter's outfit. Backgrounds and the large effects would crowd the rest of a battle out.
+constexpr std::size_t kMaxArea = 240'000;
 constexpr int kMaxSide = 2000;
+/// What may stay on the page when room is made; a battle needs all the rest.
+constexpr std::size_t kMostAreaKept = 500'000;
 
 /// Repeats the edge one pixel outwards, so that smoothing never picks up a neighbour.
 Image withBorder(const Image& image) {
@@ -62,7 +66,8 @@ Placement Atlas::add(const Image& image, const std::string& key) {
     stbrp_rect rect{.w = bordered.size.width, .h = bordered.size.height};
     auto page = std::find_if(pages_.begin(), pages_.end(), [&](const auto& each) { return each->pack(rect); });
     if (page == pages_.end()) {
-        page = pages_.insert(page, std::make_unique<Page>(pageSize_));
+        const bool startsSmall = pages_.empty() && rect.w <= kFirstPageSize.width && rect.h <= kFirstPageSize.height;
+        page = pages_.insert(page, std::make_unique<Page>(startsSmall ? kFirstPageSize : pageSize_));
         (*page)->pack(rect);
     }
     (*page)->texture.write(rect.x, rect.y, bordered);
@@ -84,15 +89,28 @@ void Atlas::collect(std::uint64_t lastFrame) {
     }
     // Allow twice the space that is shown, or a crowded screen would overflow again at once.
     const std::size_t pagesNeeded = shown * 2 / pageSize_.area() + 1;
-    if (pages_.size() <= pagesNeeded) return;
+    if (pages_.size() > pagesNeeded) startAfresh();
+}
 
+void Atlas::makeRoom() {
+    std::size_t used = 0;
+    for (const Placement& placement : placements_) used += placement->area;
+    if (used > kMostAreaKept) startAfresh();
+}
+
+void Atlas::startAfresh() {
     for (const Placement& placement : placements_) placement->evicted = true;
     placements_.clear();
     keyed_.clear();
-    pages_.resize(1);
+    // The last page stays, since the first may be the small one.
+    pages_.erase(pages_.begin(), pages_.end() - 1);
     pages_.front()->clear();
 }
 
-std::size_t Atlas::bytes() const { return pages_.size() * pageSize_.area() * sizeof(Color); }
+std::size_t Atlas::bytes() const {
+    std::size_t bytes = 0;
+    for (const auto& page : pages_) bytes += page->texture.bytes();
+    return bytes;
+}
 
 }  // namespace engine

@@ -24,10 +24,14 @@ public:
     Placement find(const std::string& key) const;
     /// Call between frames, with the number of the one just drawn.
     void collect(std::uint64_t lastFrame);
+    /// Starts afresh unless there is plenty of room. Call between frames, at a moment when a slow one will not be seen.
+    void makeRoom();
     std::size_t bytes() const;
 
 private:
     struct Page;
+
+    void startAfresh();
 
     PixelSize pageSize_;
     std::vector<std::unique_ptr<Page>> pages_;

@@ -109,7 +109,8 @@ Batch::~Batch() {
 const Batch::Program& Batch::program(bool masked, bool tested) {
     Program& variant = programs_[(masked ? 1 : 0) + (tested ? 2 : 0)];
     if (variant.id == 0) {
-        const GLuint id = linkProgram(std::string(masked ? "#define MASKED\n" : "") + (tested ? "#define TESTED\n" : ""));
+        const GLuint id =
+            linkProgram(std::string(masked ? "#define MASKED\n" : "") + (tested ? "#define TESTED\n" : ""));
         variant = {id, glGetUniformLocation(id, "u_projection"), glGetUniformLocation(id, "u_toMask"),
                    glGetUniformLocation(id, "u_threshold")};
         glUseProgram(id);

@@ -14,7 +14,9 @@ GlTexture::GlTexture(PixelSize size, const Color* pixels) : size_(size) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.width, size.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-GlTexture::~GlTexture() { glDeleteTextures(1, &id_); }
+GlTexture::~GlTexture() {
+    glDeleteTextures(1, &id_);
+}
 
 void GlTexture::write(int x, int row, const Image& image) {
     glBindTexture(GL_TEXTURE_2D, id_);

@@ -17,12 +17,12 @@ public:
     Placement upload(Texture& texture);
     /// Call between frames, with the number of the one just drawn.
     void collect(std::uint64_t lastFrame);
+    void makeRoom() { atlas_.makeRoom(); }
     std::size_t bytes() const { return atlas_.bytes() + aloneBytes(); }
 
 private:
     struct Alone {
-        Alone(PixelSize size, const Color* pixels)
-            : texture(size, pixels), placement(texture.region(0, 0, size)) {}
+        Alone(PixelSize size, const Color* pixels) : texture(size, pixels), placement(texture.region(0, 0, size)) {}
 
         GlTexture texture;
         Placement placement;
