@@ -38,7 +38,7 @@ void OfflineGame::step(double seconds) {
 void OfflineGame::clearStage() {
     stage().removeAllChildren();
     step(0);
-    driver_.takeLog();
+    check(driver_.takeLog().http.empty(), "fuzzing sends no request");
 }
 
 void OfflineGame::examine(const Avatar* avatar) {

@@ -14,6 +14,7 @@
 #include "lobby/mail/MailContent.h"
 #include "lobby/mission/MissionContent.h"
 #include "lobby/mission/MissionRow.h"
+#include "lobby/notice/Notice.h"
 #include "online/MatchProfileMessage.h"
 #include "online/contest/Contest.h"
 #include "online/friends/FriendDataContent.h"
@@ -126,7 +127,8 @@ public:
 private:
     static void readLobby(const Json& reply) {
         UserInfo& player = UserInfo::getInstance();
-        StartupReplies::applyBoard(reply);
+        // Not through applyBoard, which fetches each poster from whatever address the fuzzer has made up.
+        for (const Json& row : reply["board_list"]) makeRef<Notice>(row);
         Attendance::ofReply(reply);
         for (const Json& post : reply["post_list"]) MailContent(post).getComment();
         player.setMissionContents({});
