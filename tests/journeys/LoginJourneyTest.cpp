@@ -12,6 +12,7 @@
 #include "engine/ui/ProgressBar.h"
 #include "lobby/notice/Notice.h"
 #include "lobby/notice/NoticeImageFile.h"
+#include "support/JourneySteps.h"
 #include "support/SignedIn.h"
 
 using namespace engine;
@@ -67,13 +68,7 @@ protected:
     }
 
     /// Replaces the next reply of an endpoint; an empty body fails the transfer.
-    void spoilOnce(const Endpoint& endpoint, const std::string& body) {
-        game.server().setReplyHook([path = std::string(endpoint.path), body](server::OutgoingReply& reply) {
-            if (reply.path != path || reply.nth != 1) return;
-            reply.body = body;
-            reply.dropped = body.empty();
-        });
-    }
+    void spoilOnce(const Endpoint& endpoint, const std::string& body) { spoilNextReply(game, endpoint, body); }
 
     GameDriver game;
 };

@@ -10,6 +10,7 @@
 #include "core/scene/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/ui/TableView.h"
+#include "support/JourneySteps.h"
 #include "support/SignedIn.h"
 
 using namespace engine;
@@ -73,10 +74,7 @@ TEST_F(SettingsJourney, AFailedPushRequestPutsTheSwitchBack) {
     openSettings();
     const bool wasOn = showsOn(kPushTag);
     for (const std::string body : {"", "<html>", R"({"status":7})"}) {
-        game.server().setReplyHook([body](server::OutgoingReply& reply) {
-            reply.body = body;
-            reply.dropped = body.empty();
-        });
+        spoilReplies(game, api::kUserUpdateUserPush, body);
         game.tap(control(kPushTag));
         EXPECT_NE(showsOn(kPushTag), wasOn) << body;
         game.step(2);

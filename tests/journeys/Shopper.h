@@ -5,6 +5,7 @@
 #include "GameServer.h"
 #include "core/player/UserInfo.h"
 #include "shop/ShopItem.h"
+#include "support/JourneySteps.h"
 #include "support/SignedIn.h"
 #include "widgets/reward/RewardBox.h"
 
@@ -47,13 +48,7 @@ protected:
     }
 
     /// The server carries the endpoint's requests out, but the game gets `body`; an empty one fails the transfer.
-    void spoil(const Endpoint& endpoint, const std::string& body) {
-        game.server().setReplyHook([path = std::string(endpoint.path), body](server::OutgoingReply& reply) {
-            if (reply.path != path) return;
-            reply.body = body;
-            reply.dropped = body.empty();
-        });
-    }
+    void spoil(const Endpoint& endpoint, const std::string& body) { spoilReplies(game, endpoint, body); }
 
     void restart() {
         game.restart();

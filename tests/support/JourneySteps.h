@@ -1,17 +1,23 @@
 #pragma once
 
+#include <climits>
 #include <string>
 
 #include "GameServer.h"
 #include "support/GameDriver.h"
 
-/// Has the server answer the next request to `endpoint` with `body`; with an empty one the transfer fails.
-inline void spoilNextReply(GameDriver& game, const Endpoint& endpoint, const std::string& body) {
-    game.server().setReplyHook([path = std::string(endpoint.path), body](server::OutgoingReply& reply) {
-        if (reply.path != path || reply.nth != 1) return;
+/// The server carries the requests to `endpoint` out, but the game gets `body` for the first `count` of them; with an
+/// empty one the transfer fails.
+inline void spoilReplies(GameDriver& game, const Endpoint& endpoint, const std::string& body, int count = INT_MAX) {
+    game.server().setReplyHook([path = std::string(endpoint.path), body, count](server::OutgoingReply& reply) {
+        if (reply.path != path || reply.nth > count) return;
         reply.body = body;
         reply.dropped = body.empty();
     });
+}
+
+inline void spoilNextReply(GameDriver& game, const Endpoint& endpoint, const std::string& body) {
+    spoilReplies(game, endpoint, body, 1);
 }
 
 /// Presses next until the conversation on the screen is over.

@@ -5,6 +5,7 @@
 #include "GameServer.h"
 #include "core/player/UserInfo.h"
 #include "lobby/MainScene.h"
+#include "support/JourneySteps.h"
 #include "support/SignedIn.h"
 
 inline const Find kClose{.image = "common_ui_close"};
@@ -28,13 +29,7 @@ protected:
     }
 
     /// Replaces every reply of an endpoint; an empty body fails the transfer.
-    void spoil(const Endpoint& endpoint, const std::string& body) {
-        game.server().setReplyHook([path = endpoint.path, body](server::OutgoingReply& reply) {
-            if (reply.path != path) return;
-            reply.body = body;
-            reply.dropped = body.empty();
-        });
-    }
+    void spoil(const Endpoint& endpoint, const std::string& body) { spoilReplies(game, endpoint, body); }
 
     void mendServer() { game.server().setReplyHook({}); }
 
