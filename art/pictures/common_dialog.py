@@ -126,4 +126,4 @@ def assets():
     yield from localized(f"{FOLDER}/get_item/get_item_title.png", 380, 76, title,
                          en="You got it!", ko="아이템 획득!", cn="獲得道具！")
     yield from localized(f"{FOLDER}/get_parts/get_parts_title.png", 380, 76, title,
-                         en="New part!", ko="새 파츠!", cn="新部件！")
+                         en="New part!", ko="새 장비!", cn="新裝備！")

@@ -136,7 +136,7 @@ def chest_assets():
 
 
 def assets():
-    yield from button_pair(f"{FOLDER}/btn_single", 224, 330, arcade_grave, en="Arcade", ko="아케이드", cn="冒險")
+    yield from button_pair(f"{FOLDER}/btn_single", 224, 330, arcade_grave, en="Arcade", ko="아케이드", cn="街機")
     yield from button_pair(f"{FOLDER}/btn_vs", 284, 340, versus_grave, en="Versus", ko="대전", cn="對戰")
     yield from button_pair(f"{FOLDER}/btn_friends", 224, 330, friends_grave, en="Friends", ko="친구", cn="好友")
     yield from button_pair(f"{FOLDER}/btn_show_character", 250, 158, equipment_plaque, en="Equipment", ko="장비", cn="裝備")

@@ -78,7 +78,7 @@ def power_box(words):
 
 def status_boxes():
     yield from localized(
-        f"{FOLDER}/avatar_power_bg.png", BOX_W, 78, power_box, en=("ATK", "HP"), ko=("공격", "체력"), cn=("攻擊", "生命")
+        f"{FOLDER}/avatar_power_bg.png", BOX_W, 78, power_box, en=("ATK", "HP"), ko=("공격", "체력"), cn=("攻擊", "體力")
     )
     sockets = "".join(
         flat(box(15 + 68 * index, 7, 60, 60, 13), PIT, 0.6)
