@@ -1,7 +1,8 @@
 """The versus screen, the league badges, the rankings and the player profile."""
 from kit import (BLUE, BONE, GREEN, INK, PALE, PURPLE, RED, SLATE, STEEL, STONE, WHITE, WOOD, YELLOW, at, box, button,
-                 button_pair, centred, effects, flat, gauge_bar, gauge_track, glow, gradient, headline, hue_of, icons, inked,
-                 line, localized, mirrored, oval, panel, picture, pill, polygon, rect, ribbon, rivet, scenery, solid, well)
+                 button_pair, centred, darker, effects, flat, gauge_bar, gauge_track, glow, gradient, headline, hue_of,
+                 icons, inked, line, localized, mirrored, oval, panel, picture, pill, polygon, rect, ribbon, rivet,
+                 scenery, solid, well)
 
 ROOM, LIST, RANKING, PROFILE = "ui_battlewaitingroom_scene", "ui_league_list", "ui_contest_popup", "ui_player_popup"
 BRONZE, PLATINUM, NIGHT = hue_of("#c47a45"), hue_of("#6fd6c4"), hue_of("#232a44")
@@ -78,7 +79,7 @@ def waiting_room():
 
 
 def league_list():
-    shade = gradient(box(0, 0, 720, 1280), (0, INK, .8), (.14, INK, 0), (.8, INK, 0), (1, INK, .9))
+    shade = gradient(box(0, 0, 720, 1280), (0, INK, .8), (.06, INK, 0), (.9, INK, 0), (1, INK, .9))
     yield picture(f"{LIST}/league_list_fade_out.png", 720, 1280, shade)
     yield picture(f"{LIST}/league_list_point_bg.png", 400, 84, pill(0, 0, 400, 84) + at(170, 42, icons.trophy()))
     yield picture(f"{LIST}/league_list_line.png", 640, 16, line("M8 8H632", 10) + line("M8 8H632", 4, STONE.light))
@@ -122,7 +123,7 @@ def profile():
     yield picture(f"{PROFILE}/player_popup_frame.png", 720, 30, rect(0, 0, 720, 30, INK) + frame_strip(0, 30))
     yield picture(f"{PROFILE}/player_popup_character_stand.png", 290, 120,
                   solid("M26 40V130H274V40Z", STONE) + solid(oval(150, 40, 128, 32), PALE, 8))
-    yield picture(f"{PROFILE}/player_popup_content_box.png", 57, 56, well(0, 0, 57, 56, radius=10))
+    yield picture(f"{PROFILE}/player_popup_content_box.png", 57, 56, well(0, 0, 57, 56, darker(NIGHT, .45), 10))
     yield picture(f"{PROFILE}/player_popup_user_info_bg.png", 614, 62, panel(0, 0, 614, 62, NIGHT, 14, 5, 4))
     for name, icon, hue, words in (("power", icons.sword(), RED, ("Power", "공격력", "攻擊力")),
                                    ("hp", icons.heart(GREEN), GREEN, ("HP", "체력", "體力"))):

@@ -1,6 +1,6 @@
 """The shop's stall front and the pictures of the package detail and the package offers."""
 from kit import (GREEN, PALE, PURPLE, RED, SLATE, STONE, WOOD, YELLOW, at, box, button, button_pair, centred, effects,
-                 icons, line, oval, solid, words)
+                 icons, inked, line, oval, solid, words)
 
 from .ui_chest import closed_chest
 
@@ -37,10 +37,12 @@ def assets():
 
     # The offers have one set of pictures for every language, so these speak in symbols.
     stars = effects.sparkle(-190, 0, 24) + effects.sparkle(190, 0, 24)
-    yield centred(f"{FOLDER}/guild_package_title1.png", 440, 92, stars + at(-100, 2, closed_chest(2), -6, .5)
+    # The chest and the heart are as red as the banner behind them.
+    plaque = inked(box(-160, -42, 320, 84, 26), SLATE.shade, 4)
+    yield centred(f"{FOLDER}/guild_package_title1.png", 440, 92, plaque + stars + at(-100, 2, closed_chest(2), -6, .5)
                   + words(-22, 20, "+", 56)
                   + at(34, 0, icons.coin(), 0, 1.1) + at(116, 2, icons.heart(), 8, 1.2))
-    yield centred(f"{FOLDER}/guild_package_title2.png", 440, 92, stars + at(-96, 0, icons.cross(), -8, 1.15)
+    yield centred(f"{FOLDER}/guild_package_title2.png", 440, 92, plaque + stars + at(-96, 0, icons.cross(), -8, 1.15)
                   + words(-22, 20, "+", 56)
                   + at(34, 2, icons.skull(), 0, 1.1) + words(112, 22, "!!", 64, YELLOW[0]))
     yield centred(f"{FOLDER}/guild_package_cross.png", 280, 170, at(-78, 20, icons.cross(), -22, 1.8)

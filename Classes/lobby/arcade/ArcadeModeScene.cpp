@@ -83,7 +83,7 @@ void ArcadeModeScene::initUI() {
                       .size = 44,
                       .color = {217, 82, 15},
                       .box = {300, 200},
-                      .outline = true}),
+                      .outline = false}),
             {0, -500});
     button("ui_stage_scene/arrow_prev", {54, 1148}, kPreviousTag);
     button("ui_stage_scene/arrow_next", {672, 1148}, kNextTag);

@@ -21,7 +21,7 @@ constexpr int kConfirmTag = 50;
 /// A day's icon has the day as its tag, and its label this much more.
 constexpr int kLabelTagOffset = 100;
 constexpr int kBoardZ = 4;
-constexpr int kFutureOpacity = 20;
+constexpr int kFutureOpacity = 100;
 constexpr float kFullFlaskSeconds = 1;
 
 /// Brings `node` down on the board like a rubber stamp.
@@ -65,7 +65,7 @@ void CheckAttendanceLayer::addDay(int day) {
     const bool visible = day != today_.day;
 
     addLabel(*this, LocalizedFormat(fmt::format("TEXT_DAY_{}", day), "%dDay", day),
-             {.at = {260, y + 26}, .anchor = anchor::kTopLeft, .z = kBoardZ, .fitWidth = 88, .opacity = 100});
+             {.at = {260, y + 26}, .anchor = anchor::kTopLeft, .z = kBoardZ, .fitWidth = 88, .opacity = 170});
     addSprite(*this, fmt::format("ui_common/common_ui_icon_big_{}.png", kBoardIcons[static_cast<std::size_t>(day - 1)]),
               {.at = {400, y}, .z = kBoardZ, .tag = day, .opacity = opacity, .visible = visible});
     addLabel(*this, LocalizedString(fmt::format("TEXT_REWARD_{}", day), "x1"),

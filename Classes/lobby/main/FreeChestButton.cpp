@@ -63,7 +63,7 @@ FreeChestButton::FreeChestButton(Callback onPress) : MenuItem(nullptr, nullptr, 
                            {.at = {128, 65},
                             .anchor = anchor::kTopLeft,
                             .z = kFaceZ,
-                            .size = 20,
+                            .size = 18,  // Any larger, and the invitation to open it touches the frame.
                             .box = {200, 0},
                             .align = HAlign::Left,
                             .verticalAlign = VAlign::Top});

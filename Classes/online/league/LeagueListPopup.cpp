@@ -14,6 +14,8 @@ constexpr int kPopupZ = 500;
 constexpr int kCloseTag = 1001;
 constexpr Size kCellSize{720, 1035};
 constexpr float kIconPitch = 120;
+/// The list scrolls over a stage's scenery, which has to stay in the background.
+constexpr Color kBackdropTint{96, 88, 130};
 
 void addUnlockIcon(Node& cell, const AvatarParts& part, Vec2 at, bool locked) {
     addSprite(cell, "ui_zombieset_scene/inventory/char_bg.png", {.at = at});
@@ -27,7 +29,7 @@ void addUnlockIcon(Node& cell, const AvatarParts& part, Vec2 at, bool locked) {
 
 LeagueListPopup::LeagueListPopup(int league, OnLeagueListCloseListener* listener)
     : league_(league), listener_(listener) {
-    addSprite(*this, "ui_stage_scene/arcade_bg_4.jpg", {.at = kScreenCenter});
+    addSprite(*this, "ui_stage_scene/arcade_bg_4.jpg", {.at = kScreenCenter, .color = kBackdropTint});
 
     const SystemData::Leagues& leagues = SystemData::getInstance().getLeagueList();
     const int count = static_cast<int>(leagues.size());

@@ -45,7 +45,7 @@ void addCrispSprite(Node& parent, std::string_view path, Vec2 at) {
 
 void addPitch(Node& parent, std::string_view key, float y, float size) {
     addLabel(parent, LocalizedString(key),
-             {.at = {360, y}, .z = kTextZ, .size = size, .color = {255, 0, 104}, .fitWidth = 470});
+             {.at = {360, y}, .z = kTextZ, .size = size, .color = {255, 140, 185}, .fitWidth = 470});
 }
 
 void addLight(Node& parent) {
