@@ -1,3 +1,4 @@
+#include <alsa/asoundlib.h>
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
@@ -22,9 +23,13 @@ void logTo(const std::filesystem::path& file) {
     engine::setLogSink({.line = [stream](std::string_view line) { *stream << line << '\n' << std::flush; }});
 }
 
+/// ALSA complains at length on a machine with no sound card; the game's log says so in one line.
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*format*/, ...) {}
+
 void play(const GameOptions& options) {
     prepareFolders(options);
     logTo(options.saveFolder() / "game.log");
+    snd_lib_error_set_handler(ignoreAlsaError);
 
     const auto local = options.serverUrl.empty() ? startLocalServer(options) : nullptr;
     GameSession session(options, addressesOf(options));

@@ -23,6 +23,9 @@ void addFlags(CLI::App& app, server::ServerOptions& options, int& relayPort) {
     const std::map<std::string, server::UpdatePolicy> policies{{"optional", server::UpdatePolicy::Optional},
                                                                {"forced", server::UpdatePolicy::Forced}};
     server::Settings& settings = options.settings;
+    app.failure_message([](const CLI::App*, const CLI::Error& error) {
+        return fmt::format("quibblecrest-server: {} (see --help)\n", error.what());
+    });
     app.add_option("--data", options.dataFolder, "The folder of the database")->capture_default_str();
     app.add_option("--assets", options.assetsFolder, "The folder of the built assets");
     app.add_option("--bind", options.bindAddress, "The address to listen on; 0.0.0.0 lets other machines in")
@@ -63,7 +66,7 @@ int main(int argc, char** argv) {
 
     int relayPort = server::kDefaultRelayPort;
 
-    CLI::App app("The game server and room relay of Quibblecrest");
+    CLI::App app("The game server and room relay of Quibblecrest", "quibblecrest-server");
     addFlags(app, options, relayPort);
     CLI11_PARSE(app, argc, argv);
 

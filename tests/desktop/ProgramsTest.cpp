@@ -24,8 +24,11 @@ namespace {
 /// The exit code of the game's program, and all that it wrote.
 std::pair<int, std::string> runGame(const std::string& flags) {
     const auto program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("quibblecrest");
-    FILE* pipe = popen(
-        fmt::format("SDL_VIDEODRIVER=none SDL_AUDIODRIVER=dummy '{}' {} 2>&1", program.string(), flags).c_str(), "r");
+    // No display, and a sound card that is not there. Without its runtime folder Wayland would have a word to say.
+    const char* bareMachine =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR=/nowhere SDL_AUDIODRIVER=alsa "
+        "AUDIODEV=hw:31";
+    FILE* pipe = popen(fmt::format("{} '{}' {} 2>&1", bareMachine, program.string(), flags).c_str(), "r");
     std::string output;
     for (int c = std::fgetc(pipe); c != EOF; c = std::fgetc(pipe)) output += static_cast<char>(c);
     const int status = pclose(pipe);

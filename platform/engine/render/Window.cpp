@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -21,6 +22,11 @@ PixelSize sizeForDisplay() {
     return Viewport::letterboxed(room).size;
 }
 
+/// With no display SDL takes this driver unasked, and the game would run for ever where nobody can see it.
+bool fellBackToOffscreen() {
+    return SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr && std::string_view(SDL_GetCurrentVideoDriver()) == "offscreen";
+}
+
 }  // namespace
 
 Viewport Viewport::letterboxed(PixelSize window) {
@@ -35,6 +41,10 @@ Window::Window(const WindowOptions& options) {
     if (options.offscreen) SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("cannot open the display: {}", SDL_GetError()));
+    }
+    if (fellBackToOffscreen()) {
+        close();
+        throw std::runtime_error("cannot open the display: start the game from a desktop, or set DISPLAY");
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 2);
