@@ -24,7 +24,8 @@ void logTo(const std::filesystem::path& file) {
 }
 
 /// ALSA complains at length on a machine with no sound card; the game's log says so in one line.
-void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*format*/, ...) {}
+void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*/, int /*code*/, const char* /*format*/,
+                     ...) {}
 
 void play(const GameOptions& options) {
     prepareFolders(options);

@@ -68,7 +68,9 @@ Window::Window(const WindowOptions& options) {
     SDL_GL_SetSwapInterval(0);
 }
 
-Window::~Window() { close(); }
+Window::~Window() {
+    close();
+}
 
 void Window::close() {
     if (context_ != nullptr) SDL_GL_DeleteContext(context_);
@@ -90,6 +92,8 @@ Vec2 Window::toDesign(int x, int y) const {
     return Vec2{x - view.x, size.height - y - view.y} / view.pixelsPerPoint();
 }
 
-void Window::present() { SDL_GL_SwapWindow(window_); }
+void Window::present() {
+    SDL_GL_SwapWindow(window_);
+}
 
 }  // namespace engine
