@@ -10,8 +10,12 @@ namespace engine {
 inline constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
 
 /// The value `share` of the way from one to the other.
-constexpr float mix(float from, float to, float share) { return from + (to - from) * share; }
-constexpr Vec2 mix(Vec2 from, Vec2 to, float share) { return from + (to - from) * share; }
+constexpr float mix(float from, float to, float share) {
+    return from + (to - from) * share;
+}
+constexpr Vec2 mix(Vec2 from, Vec2 to, float share) {
+    return from + (to - from) * share;
+}
 
 inline Color mix(Color from, Color to, float share) {
     const auto channel = [share](float a, float b) {

@@ -18,7 +18,8 @@ constexpr std::array kChannels{"Red", "Green", "Blue", "Alpha"};
 class Properties {
 public:
     explicit Properties(pugi::xml_node dictionary) {
-        for (const pugi::xml_node key : dictionary.children("key")) values_[key.child_value()] = key.next_sibling().text();
+        for (const pugi::xml_node key : dictionary.children("key"))
+            values_[key.child_value()] = key.next_sibling().text();
     }
 
     std::string text(const std::string& key) const { return find(key).as_string(); }

@@ -19,15 +19,18 @@ Ref<ParticleSystem> ParticleSystem::create(std::string_view path) {
     return emitter ? makeRef<ParticleSystem>(std::move(emitter), ParticleLibrary::get().nextSeed()) : nullptr;
 }
 
-NodeDescription ParticleSystem::describe() const { return {.image = emitter_->path}; }
+NodeDescription ParticleSystem::describe() const {
+    return {.image = emitter_->path};
+}
 
 void ParticleSystem::update(float seconds) {
     for (Particle& particle : particles_) {
         const float distance = particle.position.length();
         const Vec2 outwards = distance > 0 ? particle.position / distance : Vec2{};
         const Vec2 sideways{-outwards.y, outwards.x};
-        particle.velocity += (emitter_->gravity + outwards * particle.radialAcceleration +
-                              sideways * particle.tangentialAcceleration) * seconds;
+        particle.velocity +=
+            (emitter_->gravity + outwards * particle.radialAcceleration + sideways * particle.tangentialAcceleration) *
+            seconds;
         particle.position += particle.velocity * seconds;
         particle.age += seconds;
     }

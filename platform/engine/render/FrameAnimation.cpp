@@ -35,7 +35,8 @@ Action animate(std::vector<SpriteFrame> frames, float delay) {
         if (sprite == nullptr) log("Only a sprite can play a frame animation");
         return Action::Steps{.update = [shared, count, sprite](float progress) {
             if (sprite == nullptr || shared->empty()) return;
-            const SpriteFrame& frame = (*shared)[static_cast<std::size_t>(std::clamp(progress * count, 0.F, count - 1))];
+            const SpriteFrame& frame =
+                (*shared)[static_cast<std::size_t>(std::clamp(progress * count, 0.F, count - 1))];
             sprite->setFrame(frame.texture, frame.rect);
         }};
     };

@@ -15,7 +15,9 @@ constexpr int kMaxSide = 8192;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// The library loads its codecs on first use, which is not safe from two threads at once.
-void loadCodecs() { [[maybe_unused]] static const int kLoaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+void loadCodecs() {
+    [[maybe_unused]] static const int kLoaded = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+}
 
 unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     unsigned value = 0;
@@ -47,7 +49,9 @@ bool isSane(PixelSize size) {
     return size.width > 0 && size.height > 0 && size.width <= kMaxSide && size.height <= kMaxSide;
 }
 
-std::uint8_t product(unsigned a, unsigned b) { return static_cast<std::uint8_t>((a * b + 127) / 255); }
+std::uint8_t product(unsigned a, unsigned b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
 
 }  // namespace
 
@@ -86,8 +90,8 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 
 bool Image::savePng(const std::filesystem::path& file) const {
     loadCodecs();
-    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), size.width,
-                                                             size.height, 32, size.width * 4, SDL_PIXELFORMAT_RGBA32),
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), size.width, size.height,
+                                                             32, size.width * 4, SDL_PIXELFORMAT_RGBA32),
                           SDL_FreeSurface);
     return surface && IMG_SavePNG(surface.get(), file.c_str()) == 0;
 }

@@ -31,7 +31,9 @@ void Sprite::setTexture(std::string_view path) {
     if (const auto texture = TextureCache::get().load(path)) setTexture(texture);
 }
 
-void Sprite::setFrame(const Ref<Texture>& texture) { setFrame(texture, texture ? texture->bounds() : Rect{}); }
+void Sprite::setFrame(const Ref<Texture>& texture) {
+    setFrame(texture, texture ? texture->bounds() : Rect{});
+}
 
 void Sprite::setFrame(const Ref<Texture>& texture, const Rect& rect) {
     texture_ = texture;
@@ -43,7 +45,9 @@ void Sprite::setTextureRect(const Rect& rect) {
     Node::setContentSize(rect.size());
 }
 
-NodeDescription Sprite::describe() const { return {.image = texture_ ? texture_->name() : ""}; }
+NodeDescription Sprite::describe() const {
+    return {.image = texture_ ? texture_->name() : ""};
+}
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (!texture_) return;

@@ -9,7 +9,9 @@ namespace engine {
 namespace {
 
 /// Anything else, such as a download, may be broken or change, so it is decoded at once and its pixels are kept.
-bool isPackaged(const std::string& path) { return !path.starts_with('/'); }
+bool isPackaged(const std::string& path) {
+    return !path.starts_with('/');
+}
 
 std::optional<PixelSize> measureFile(const std::filesystem::path& file) {
     std::array<char, 1024> head{};

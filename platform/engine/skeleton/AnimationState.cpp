@@ -8,7 +8,9 @@
 namespace engine {
 namespace {
 
-OnAnimationListener* listener() { return SkeletonLibrary::get().onAnimationListener.get(); }
+OnAnimationListener* listener() {
+    return SkeletonLibrary::get().onAnimationListener.get();
+}
 
 }  // namespace
 
@@ -17,7 +19,9 @@ const std::string& AnimationState::name() const {
     return current_.animation != nullptr ? current_.animation->name : kNone;
 }
 
-float AnimationState::duration() const { return current_.animation != nullptr ? current_.animation->duration : 0; }
+float AnimationState::duration() const {
+    return current_.animation != nullptr ? current_.animation->duration : 0;
+}
 
 bool AnimationState::isComplete() const {
     return current_.animation != nullptr && !current_.loop && current_.time >= duration();

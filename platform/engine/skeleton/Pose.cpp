@@ -36,11 +36,13 @@ void Pose::sample(const SkeletonData& data, std::span<const Attachment* const> w
     bones.resize(data.bones.size());
     slots.resize(data.slots.size());
     for (std::size_t index = 0; index < bones.size(); ++index) bones[index] = data.bones[index].setup;
-    for (std::size_t index = 0; index < slots.size(); ++index) slots[index] = {worn[index], data.slots[index].setup.color};
+    for (std::size_t index = 0; index < slots.size(); ++index)
+        slots[index] = {worn[index], data.slots[index].setup.color};
     if (playing.animation == nullptr) return;
 
     const Animation& animation = *playing.animation;
-    const float time = playing.loop && animation.duration > 0 ? std::fmod(playing.time, animation.duration) : playing.time;
+    const float time =
+        playing.loop && animation.duration > 0 ? std::fmod(playing.time, animation.duration) : playing.time;
     for (const BoneKeys& keys : animation.bones) {
         BonePose& bone = bones[keys.bone];
         const Vec2 scale = valueAt(keys.scale, time, {1, 1});
@@ -60,7 +62,8 @@ void Pose::fadeFrom(const Pose& other, float share) {
         BonePose& bone = bones[index];
         // The short way round, so that a finished somersault does not unwind.
         const float turn = std::remainder(bone.rotation - from.rotation, 360.F);
-        bone = {mix(from.position, bone.position, share), from.rotation + turn * share, mix(from.scale, bone.scale, share)};
+        bone = {mix(from.position, bone.position, share), from.rotation + turn * share,
+                mix(from.scale, bone.scale, share)};
     }
     for (std::size_t index = 0; index < slots.size(); ++index) {
         slots[index].color = mix(other.slots[index].color, slots[index].color, share);

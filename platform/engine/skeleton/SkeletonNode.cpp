@@ -28,7 +28,9 @@ const Animation* SkeletonNode::findAnimation(std::string_view name) const {
     return nullptr;
 }
 
-bool SkeletonNode::hasAnimation(std::string_view name) const { return data_->animations.contains(name); }
+bool SkeletonNode::hasAnimation(std::string_view name) const {
+    return data_->animations.contains(name);
+}
 
 void SkeletonNode::setAnimation(std::string_view name, bool loop) {
     if (const Animation* animation = findAnimation(name)) state_.set(*animation, loop);
@@ -61,7 +63,9 @@ std::string_view SkeletonNode::attachment(std::string_view slot) const {
     return index && worn_[*index] != nullptr ? worn_[*index]->name : std::string_view();
 }
 
-NodeDescription SkeletonNode::describe() const { return {.image = data_->path}; }
+NodeDescription SkeletonNode::describe() const {
+    return {.image = data_->path};
+}
 
 void SkeletonNode::draw(Renderer& renderer, const Transform& toWorld) {
     // Only drawing needs the pose, so frames that are merely stepped cost nothing.

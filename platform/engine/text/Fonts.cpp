@@ -15,7 +15,9 @@ namespace {
 constexpr float kFallbackThickening = 0.035F;
 constexpr unsigned kUnknownCharacterBox = 0;
 
-bool isSpace(char32_t code) { return code == U' ' || code == U'\u00A0' || code == U'\u3000'; }
+bool isSpace(char32_t code) {
+    return code == U' ' || code == U'\u00A0' || code == U'\u3000';
+}
 
 std::optional<Glyph> measure(FT_Face face, unsigned index, bool blank, float thickening) {
     if (face == nullptr || FT_Load_Glyph(face, index, FT_LOAD_NO_SCALE) != 0) return std::nullopt;
@@ -32,9 +34,13 @@ std::optional<Glyph> lookUp(FT_Face face, char32_t code, float thickening) {
 
 }  // namespace
 
-Fonts::Fonts() { FT_Init_FreeType(&library_); }
+Fonts::Fonts() {
+    FT_Init_FreeType(&library_);
+}
 
-Fonts::~Fonts() { FT_Done_FreeType(library_); }
+Fonts::~Fonts() {
+    FT_Done_FreeType(library_);
+}
 
 Fonts::Font& Fonts::open(std::string_view path) {
     if (const auto found = fonts_.find(path); found != fonts_.end()) return found->second;

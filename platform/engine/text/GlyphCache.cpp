@@ -16,7 +16,9 @@ constexpr std::size_t kPixelBudget = 3'000'000;
 constexpr float kStepsPerPixel = 4;
 constexpr float kFreeTypeUnitsPerPixel = 64;
 
-Color whiteOf(std::uint8_t alpha) { return {alpha, alpha, alpha, alpha}; }
+Color whiteOf(std::uint8_t alpha) {
+    return {alpha, alpha, alpha, alpha};
+}
 
 /// Grows the shape by stamping a disc on each pixel of its edge. Unlike stroking the outline, that is round at every
 /// corner and leaves no holes however rough the letter is.
@@ -32,8 +34,8 @@ Image grown(const Image& shape, int reach, const GlyphLook& look) {
     for (int row = reach; row < shape.size.height - reach; ++row) {
         for (int x = reach; x < shape.size.width - reach; ++x) {
             const int cover = shape.at(x, row).a;
-            const int least = std::min({shape.at(x - 1, row).a, shape.at(x + 1, row).a, shape.at(x, row - 1).a,
-                                        shape.at(x, row + 1).a});
+            const int least = std::min(
+                {shape.at(x - 1, row).a, shape.at(x + 1, row).a, shape.at(x, row - 1).a, shape.at(x, row + 1).a});
             if (cover == 0 || least == 255) continue;
             // A partly covered pixel's edge lies that much nearer to its centre.
             const float radius = look.spread + look.blur / 2 + static_cast<float>(cover) / 255;
@@ -78,7 +80,8 @@ GlyphCache::Picture rasterise(const Glyph& glyph, const GlyphLook& look) {
 }  // namespace
 
 std::size_t GlyphCache::Hash::operator()(const Key& key) const {
-    return std::hash<const Glyph*>{}(key.glyph) + static_cast<std::size_t>((key.size * 257 + key.spread) * 65537 + key.blur);
+    return std::hash<const Glyph*>{}(key.glyph) +
+           static_cast<std::size_t>((key.size * 257 + key.spread) * 65537 + key.blur);
 }
 
 const GlyphCache::Picture& GlyphCache::picture(const Glyph& glyph, const GlyphLook& look) {

@@ -18,7 +18,8 @@ constexpr float kSmallest = 0.5F;
 constexpr float kShrinkStep = 0.05F;
 
 constexpr char32_t kReplacement = U'\uFFFD';
-constexpr std::u32string_view kNeverFirst = U"!),.:;?]}%…、。，．：；！？）」』】》〉・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
+constexpr std::u32string_view kNeverFirst =
+    U"!),.:;?]}%…、。，．：；！？）」』】》〉・ー～々ぁぃぅぇぉっゃゅょァィゥェォッャュョ";
 constexpr std::u32string_view kNeverLast = U"([{（「『【《〈";
 
 /// Removes the first character from the text. A malformed one gives the replacement character.
@@ -39,7 +40,8 @@ char32_t takeCharacter(std::string_view& text) {
 
 /// Chinese and Japanese, which have no spaces. Korean has them, and breaks like English.
 bool isIdeographic(char32_t code) {
-    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) || (code >= 0xFF00 && code <= 0xFFEF);
+    return (code >= 0x2E80 && code <= 0x9FFF) || (code >= 0xF900 && code <= 0xFAFF) ||
+           (code >= 0xFF00 && code <= 0xFFEF);
 }
 
 bool mayBreakBetween(char32_t before, char32_t after) {
@@ -73,7 +75,9 @@ void TextLayout::set(std::string_view text, const TextStyle& style) {
     place(style);
 }
 
-float TextLayout::advance(std::size_t index) const { return letters_[index].glyph->advance * fontSize_; }
+float TextLayout::advance(std::size_t index) const {
+    return letters_[index].glyph->advance * fontSize_;
+}
 
 bool TextLayout::breakLines(float maxWidth) {
     lines_.clear();
@@ -118,7 +122,8 @@ void TextLayout::place(const TextStyle& style) {
                 style.box.height > 0 ? style.box.height : textSize_.height};
 
     const float spare = boxSize_.height - textSize_.height;
-    float baseline = boxSize_.height - spare * leadingShare(spare < 0 ? VAlign::Center : style.down) - kBaseline * fontSize_;
+    float baseline =
+        boxSize_.height - spare * leadingShare(spare < 0 ? VAlign::Center : style.down) - kBaseline * fontSize_;
     for (const Line& line : lines_) {
         float x = (boxSize_.width - line.width) * leadingShare(style.across);
         for (std::size_t index = line.begin; index < line.end; ++index) {

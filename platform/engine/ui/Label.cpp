@@ -18,7 +18,9 @@ float rasterScale(const Transform& toWorld) {
     return std::exp2(steps / kStepsPerDoubling);
 }
 
-Vec2 rounded(Vec2 point) { return {std::round(point.x), std::round(point.y)}; }
+Vec2 rounded(Vec2 point) {
+    return {std::round(point.x), std::round(point.y)};
+}
 
 /// Draws a layout's letters, once for each of shadow, outline and fill.
 class LetterPainter {
@@ -29,7 +31,8 @@ public:
           density_(renderer.pixelsPerPoint() * rasterScale(toWorld)),
           pixelsToWorld_(toWorld * Transform{.a = 1 / density_, .d = 1 / density_}) {
         // Starting on a whole pixel, unscaled text is copied to the screen exactly.
-        const Vec2 origin = rounded(Vec2{toWorld.tx, toWorld.ty} * renderer.pixelsPerPoint()) / renderer.pixelsPerPoint();
+        const Vec2 origin =
+            rounded(Vec2{toWorld.tx, toWorld.ty} * renderer.pixelsPerPoint()) / renderer.pixelsPerPoint();
         pixelsToWorld_.tx = origin.x;
         pixelsToWorld_.ty = origin.y;
     }
@@ -88,7 +91,9 @@ void Label::setStroke(Color color, float width) {
     strokeWidth_ = std::max(width, 0.F);
 }
 
-void Label::setShadow(Vec2 offset, Color color, float blur) { shadow_ = {offset, color, std::max(blur, 0.F)}; }
+void Label::setShadow(Vec2 offset, Color color, float blur) {
+    shadow_ = {offset, color, std::max(blur, 0.F)};
+}
 
 void Label::layOut() {
     layout_.set(text_, style_);

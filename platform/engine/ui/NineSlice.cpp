@@ -56,7 +56,8 @@ void NineSlice::draw(Renderer& renderer, const Transform& toWorld) {
             const auto [left, right] = across.source[column];
             const auto [top, bottom] = down.source[row];
             const Rect target{across.target[column], height() - down.target[row + 1],
-                              across.target[column + 1] - across.target[column], down.target[row + 1] - down.target[row]};
+                              across.target[column + 1] - across.target[column],
+                              down.target[row + 1] - down.target[row]};
             renderer.drawTexture(*texture_, {left, top, right - left, bottom - top}, target, toWorld, color);
         }
     }

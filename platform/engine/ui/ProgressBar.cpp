@@ -25,7 +25,8 @@ void ProgressBar::setPercentage(float percentage) {
 void ProgressBar::draw(Renderer& renderer, const Transform& toWorld) {
     const Vec2 share = fill_ == Fill::FromLeft ? Vec2{percentage_ / 100, 1} : Vec2{1, percentage_ / 100};
     const Size picture = texture_->size();
-    renderer.drawTexture(*texture_, {0, picture.height * (1 - share.y), picture.width * share.x, picture.height * share.y},
+    renderer.drawTexture(*texture_,
+                         {0, picture.height * (1 - share.y), picture.width * share.x, picture.height * share.y},
                          {0, 0, width() * share.x, height() * share.y}, toWorld, displayedColor());
 }
 

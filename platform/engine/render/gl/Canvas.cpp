@@ -15,12 +15,16 @@ Rect overlap(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-Rect Canvas::visibleRect() const { return clips_.size() > surfaces_.back().firstClip ? clips_.back() : bounds(); }
+Rect Canvas::visibleRect() const {
+    return clips_.size() > surfaces_.back().firstClip ? clips_.back() : bounds();
+}
 
 bool Canvas::shows(const Quad& quad) const {
     const Rect visible = visibleRect();
-    const auto [left, right] = std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
-    const auto [bottom, top] = std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
+    const auto [left, right] =
+        std::minmax({quad[0].position.x, quad[1].position.x, quad[2].position.x, quad[3].position.x});
+    const auto [bottom, top] =
+        std::minmax({quad[0].position.y, quad[1].position.y, quad[2].position.y, quad[3].position.y});
     return right > visible.x && left < visible.maxX() && top > visible.y && bottom < visible.maxY();
 }
 
