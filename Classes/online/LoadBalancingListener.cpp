@@ -64,9 +64,7 @@ void LoadBalancingListener::connect(const std::string& profile, int userSeq, con
     client_->localPlayer().name = std::to_string(userSeq);
     client_->localPlayer().properties[kProfileProperty] = profile;
     roomName_ = room;
-    if (!client_->isConnected()) {
-        openConnection();
-    } else if (!isFriendFight_) {
+    if (client_->isConnected() && !isFriendFight_) {
         if (hasScreenReceiver()) joinLeagueLobby();
     } else if (client_->opJoinOrCreateRoom(roomName_, {})) {
         deliver(ConnectionNotice::kConnect, true);

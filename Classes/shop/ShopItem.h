@@ -41,6 +41,7 @@ public:
 
     ShopItem() = default;
     explicit ShopItem(const Json& row);
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init): a copy has a reference count of its own.
     ShopItem(const ShopItem& other) : row_(other.row_) {}
     static engine::Ref<VipRewardInfo> createVipRewardInfo(const Json& row);
 

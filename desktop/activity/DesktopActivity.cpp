@@ -1,5 +1,7 @@
 #include "activity/DesktopActivity.h"
 
+#include <utility>
+
 #include "activity/Overlay.h"
 #include "core/java/JavaBridge.h"
 #include "core/java/NativeCallbacks.h"

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include <limits>
+
 #include "core/app/GameApp.h"
 #include "core/java/JavaBridge.h"
 #include "core/java/NativeCallbacks.h"
@@ -27,7 +29,7 @@ void report(const std::string& text) {
 
 class Finger : public ColorLayer {
 public:
-    Finger() : ColorLayer({0, 255, 0}) { enableTouch(); }
+    Finger() : ColorLayer({0, 255, 0}) { enableTouch({.priority = std::numeric_limits<int>::min()}); }
 
     void onTouchEnded(const Touch& touch) override {
         report(fmt::format("{:.0f},{:.0f}", touch.location.x, touch.location.y));

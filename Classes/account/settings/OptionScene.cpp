@@ -1,5 +1,7 @@
 #include "account/settings/OptionScene.h"
 
+#include <utility>
+
 #include "account/settings/OptionControls.h"
 #include "core/java/JavaBridge.h"
 #include "core/scene/SceneManager.h"

@@ -1,5 +1,7 @@
 #include "account/settings/SettingViewLayer.h"
 
+#include <utility>
+
 #include "account/settings/OptionControls.h"
 #include "core/java/JavaBridge.h"
 #include "core/player/UserInfo.h"

@@ -1,5 +1,7 @@
 #include "battle/finish/FinishCinematic.h"
 
+#include <utility>
+
 #include "battle/fighter/Character.h"
 #include "battle/finish/FinishBanners.h"
 #include "battle/finish/FinishInput.h"

@@ -1,5 +1,7 @@
 #include "battle/result/GameResultScene.h"
 
+#include <utility>
+
 #include "battle/result/ChestGauge.h"
 #include "battle/result/ResultPanel.h"
 #include "battle/result/ResultReport.h"

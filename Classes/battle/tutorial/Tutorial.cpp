@@ -1,5 +1,7 @@
 #include "battle/tutorial/Tutorial.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "battle/board/Board.h"

@@ -177,11 +177,11 @@ public:
     static void setUIPartsCount(int tagBase, engine::Node& node, bool owned, AvatarPartType type, int count, int needed,
                                 int itemSeq, int skin);
     /// The dialog for `amount` new copies of a part. The callback tells Confirm from Equip by the button's tag.
-    static engine::Ref<engine::Node> makeItemBox(const AvatarParts& part, int amount, ButtonCallback callback,
+    static engine::Ref<engine::Node> makeItemBox(const AvatarParts& part, int amount, const ButtonCallback& callback,
                                                  bool chainTitle = false);
     /// The same dialog for an amount of money.
     enum class Currency { Cash = 1, Heart = 2, Gold = 3 };
-    static engine::Ref<engine::Node> makeItemBox(Currency kind, int amount, ButtonCallback callback,
+    static engine::Ref<engine::Node> makeItemBox(Currency kind, int amount, const ButtonCallback& callback,
                                                  bool chainTitle = false);
     /// An outline to lay behind `label`.
     static engine::Ref<engine::RenderTexture> createStroke(engine::Label& label, float width, engine::Color color);

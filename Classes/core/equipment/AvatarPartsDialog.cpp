@@ -85,7 +85,8 @@ std::pair<std::string_view, std::string_view> wordAndPictureOf(AvatarParts::Curr
 
 }  // namespace
 
-Ref<Node> AvatarParts::makeItemBox(const AvatarParts& part, int amount, ButtonCallback callback, bool chainTitle) {
+Ref<Node> AvatarParts::makeItemBox(const AvatarParts& part, int amount, const ButtonCallback& callback,
+                                   bool chainTitle) {
     auto box = makeFrame(true, chainTitle);
     Node& card = addCard(*box, kCardScale, 1);
     PartCard::addShowcase(card, part);
@@ -98,7 +99,7 @@ Ref<Node> AvatarParts::makeItemBox(const AvatarParts& part, int amount, ButtonCa
     return box;
 }
 
-Ref<Node> AvatarParts::makeItemBox(Currency kind, int amount, ButtonCallback callback, bool chainTitle) {
+Ref<Node> AvatarParts::makeItemBox(Currency kind, int amount, const ButtonCallback& callback, bool chainTitle) {
     const auto [word, picture] = wordAndPictureOf(kind);
     auto box = makeFrame(false, chainTitle);
     PartCard::addSum(addCard(*box, 1, 0), fmt::format("{} {}", word, amount), picture);

@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <utility>
+
 #include "core/app/SurfaceHost.h"
 #include "core/java/NativeCallbacks.h"
 #include "engine/Engine.h"

@@ -8,6 +8,7 @@
 #include <limits>
 #include <mutex>
 #include <thread>
+#include <utility>
 
 #include "core/text/StringUtils.h"
 #include "engine/base/Log.h"

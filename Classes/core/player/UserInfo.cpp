@@ -1,6 +1,7 @@
 #include "core/player/UserInfo.h"
 
 #include <memory>
+#include <utility>
 
 #include "core/app/GameApp.h"
 #include "core/database/DatabaseManager.h"

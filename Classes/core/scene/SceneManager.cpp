@@ -1,5 +1,7 @@
 #include "core/scene/SceneManager.h"
 
+#include <utility>
+
 #include "core/app/GameAnalytics.h"
 #include "core/resources/ResourcesManager.h"
 #include "core/scene/IntroScene.h"

@@ -1,5 +1,7 @@
 #include "lobby/arcade/ChapterPager.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/TextureCache.h"
 #include "lobby/arcade/ArcadeLook.h"
 

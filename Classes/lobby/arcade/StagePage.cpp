@@ -1,5 +1,7 @@
 #include "lobby/arcade/StagePage.h"
 
+#include <fmt/core.h>
+
 #include <array>
 
 #include "lobby/arcade/ArcadeLook.h"

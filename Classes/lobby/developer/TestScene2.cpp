@@ -1,5 +1,7 @@
 #include "lobby/developer/TestScene2.h"
 
+#include <fmt/core.h>
+
 #include "battle/fighter/MyCharacter.h"
 #include "core/app/Host.h"
 #include "core/net/TcpModule.h"

@@ -1,5 +1,7 @@
 #include "lobby/equipment/ZombieSettingScene.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "core/app/GameAnalytics.h"

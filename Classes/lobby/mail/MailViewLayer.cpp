@@ -1,5 +1,7 @@
 #include "lobby/mail/MailViewLayer.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "core/player/UserInfo.h"

@@ -1,5 +1,7 @@
 #include "lobby/main/LobbyTutorials.h"
 
+#include <utility>
+
 #include "core/player/StoreKeys.h"
 #include "core/player/UserInfo.h"
 #include "engine/io/KeyValueStore.h"

@@ -1,5 +1,7 @@
 #include "lobby/mission/MissionViewLayer.h"
 
+#include <utility>
+
 #include "core/player/UserInfo.h"
 #include "engine/ui/TableView.h"
 #include "lobby/MainScene.h"

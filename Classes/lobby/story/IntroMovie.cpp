@@ -1,5 +1,7 @@
 #include "lobby/story/IntroMovie.h"
 
+#include <utility>
+
 #include "core/app/Host.h"
 #include "core/scene/SceneManager.h"
 #include "core/sound/SoundManager.h"

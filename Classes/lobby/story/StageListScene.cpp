@@ -1,6 +1,9 @@
 #include "lobby/story/StageListScene.h"
 
+#include <fmt/core.h>
+
 #include <array>
+#include <utility>
 
 #include "core/player/ComputerOpponent.h"
 #include "core/player/UserInfo.h"

@@ -1,5 +1,7 @@
 #include "online/contest/ContestContent.h"
 
+#include <fmt/core.h>
+
 #include "core/player/UserInfo.h"
 #include "online/league/RankingParts.h"
 #include "widgets/layout/Layout.h"

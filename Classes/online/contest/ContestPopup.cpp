@@ -1,5 +1,7 @@
 #include "online/contest/ContestPopup.h"
 
+#include <fmt/core.h>
+
 #include "core/player/UserInfo.h"
 #include "engine/ui/TableView.h"
 #include "online/contest/ContestContent.h"

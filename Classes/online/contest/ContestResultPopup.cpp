@@ -1,5 +1,7 @@
 #include "online/contest/ContestResultPopup.h"
 
+#include <fmt/core.h>
+
 #include "battle/fighter/Character.h"
 #include "core/player/UserInfo.h"
 #include "engine/skeleton/SkeletonNode.h"

@@ -1,5 +1,7 @@
 #include "online/contest/RefundPopup.h"
 
+#include <fmt/core.h>
+
 #include "core/java/JavaBridge.h"
 #include "core/player/UserInfo.h"
 #include "core/tables/SystemData.h"

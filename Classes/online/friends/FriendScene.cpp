@@ -1,6 +1,7 @@
 #include "online/friends/FriendScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/app/AppManager.h"
 #include "engine/base/NotificationCenter.h"

@@ -1,5 +1,7 @@
 #include "online/league/LeagueListPopup.h"
 
+#include <fmt/core.h>
+
 #include "core/player/UserInfo.h"
 #include "core/scene/SceneManager.h"
 #include "core/tables/SystemData.h"

@@ -1,5 +1,7 @@
 #include "online/league/RankingParts.h"
 
+#include <fmt/core.h>
+
 #include <cstdlib>
 
 #include "core/player/UserInfo.h"

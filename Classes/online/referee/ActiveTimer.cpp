@@ -1,6 +1,7 @@
 #include "online/referee/ActiveTimer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "online/referee/FightThread.h"

@@ -1,6 +1,7 @@
 #include "online/referee/FightThread.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"

@@ -1,5 +1,9 @@
 #include "online/versus/BattleWaitingRoomScene.h"
 
+#include <utility>
+
+#include <fmt/core.h>
+
 #include "core/app/GameAnalytics.h"
 #include "core/app/GameApp.h"
 #include "core/player/StoreKeys.h"

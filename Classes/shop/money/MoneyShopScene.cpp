@@ -1,6 +1,7 @@
 #include "shop/money/MoneyShopScene.h"
 
 #include <array>
+#include <utility>
 
 #include "core/app/AppManager.h"
 #include "core/java/JavaBridge.h"

@@ -1,5 +1,7 @@
 #include "engine/render/Texture.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 

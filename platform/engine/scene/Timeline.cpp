@@ -25,6 +25,7 @@ void Timeline::run(Action action, int tag) {
 }
 
 void Timeline::stopActions(const std::function<bool(int)>& matches) {
+    // NOLINTNEXTLINE(modernize-loop-convert): finishing an action may add another.
     for (std::size_t i = 0, count = actions_.size(); i < count; ++i) {
         Running& running = *actions_[i];
         if (!matches(running.tag)) continue;

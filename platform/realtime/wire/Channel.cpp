@@ -1,5 +1,7 @@
 #include "realtime/wire/Channel.h"
 
+#include <utility>
+
 #include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
