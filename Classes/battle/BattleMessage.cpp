@@ -103,7 +103,10 @@ std::string specialAttack(std::string_view hitList) {
 }
 
 std::string itemUse(const ItemInfo& item) {
-    return itemFields(item) + '`';
+    ItemInfo sent = item;
+    // The screens drop a fraction of health at the next hit while the referee keeps it, so the two would drift apart.
+    if (item.type == ItemKind::Heal) sent.value = std::floor(item.value);
+    return itemFields(sent) + '`';
 }
 
 std::string finish(std::string_view name) {

@@ -71,7 +71,7 @@ TEST_F(RefereeTest, ShieldTakesItemsUntilItBreaksAndOutlivesTheMirrorThatItRepla
 TEST_F(RefereeTest, HealIsAnnouncedOnceAndCappedAndEqualHealthIsADraw) {
     guest(normalAttack(100));
     after(1);
-    master(itemUse({.type = ItemKind::Heal, .value = 120}));
+    master(itemUse({.type = ItemKind::Heal, .value = 120.6F}));
     EXPECT_EQ(after(102.5), "item:13:120.000000:1:0:true!");
     EXPECT_EQ(after(1), "result:1:2:33!");
 }
