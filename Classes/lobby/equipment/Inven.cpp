@@ -87,7 +87,7 @@ void Inven::fillRow(Node& cell, int row) {
     cell.setScale(kRowScale);
     Menu& menu = addScrollMenu(cell, {.tag = kRowMenuTag});
     for (int column = 0; column < kColumns; ++column) {
-        const Ref<AvatarParts> part = slots_.at(static_cast<std::size_t>(row * kColumns + column));
+        const Ref<AvatarParts> part = slots_.at(row * kColumns + column);
         const Vec2 at{70 + 124 * column, 90};
         if (part->getType() == AvatarPartType::Empty) {
             addSprite(cell, part->getName(), {.at = at});

@@ -100,8 +100,8 @@ void FightThread::makeAction(BattleMessage::Input input, Fighter who) {
     const auto action = makeRef<ActiveTimer>(*this, std::move(input), who);
     const std::vector<int> delays = action->initActiveTimer();
     side(who).pending.push_back(action);
-    for (std::size_t i = 0; i < delays.size(); ++i) {
-        runAfter(toSeconds(delays[i]), [this, action, who, last = i + 1 == delays.size()] {
+    for (const int& delay : delays) {
+        runAfter(toSeconds(delay), [this, action, who, last = &delay == &delays.back()] {
             action->run();
             // The oldest goes, which need not be this one; the lock-out bounds what that can hold up.
             if (last) side(who).pending.pop_front();

@@ -120,6 +120,7 @@ void ChatDialog::showPicture(const std::string& path) {
     runImagePopUpAction(*picture_, 1, 1);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the listener may drop the original.
 void ChatDialog::tellListener(std::string scriptName, int lineIndex, bool isLast) const {
     if (listener_) listener_->OnChatEvent(scriptName, lineIndex, isLast);
 }
