@@ -70,6 +70,25 @@ protected:
         }
     }
 
+    /// After a knock-out, the winner's finish move plays on both screens. Both hold the starter weapon, and the loser
+    /// has no buttons, so both may simply press its command.
+    void performFinish() {
+        const GameScene& battle = *ann().findNode<GameScene>();
+        if (battle.myCharacter().getHealthPoint() > 0 && battle.enemyCharacter().getHealthPoint() > 0) return;
+        const auto bothAreIn = [&](GameState state) {
+            return battle.getState() == state && bob().state()["battle"].getInt("state") == static_cast<int>(state);
+        };
+        pair_->stepUntil("the finish input", [&] { return bothAreIn(GameState::FinishInput); });
+        pair_->stepSeconds(1);
+        for (const int button : UserInfo::getInstance().getAvatar()->getWeapon()->getFinishCommand()->buttons) {
+            const engine::Vec2 at{130 + 230 * (button - 1), 240};
+            ann().tap(at);
+            bob().tap(at);
+        }
+        pair_->stepUntil("the finish move", [&] { return bothAreIn(GameState::FinishCinematic); });
+        ++finishes_;
+    }
+
     /// Through the result screen, its chests and its offers, by whatever button is there.
     void returnToVersusScreen() {
         const auto leave = [](auto& game) {
@@ -104,6 +123,7 @@ protected:
         waitForPlay();
         fight(annIsFaster);
         expectOneViewOfTheHealth(annIsMaster);
+        performFinish();
         pair_->waitForScene(SCENE_GAME_RESULT);
 
         const server::PlayerState annAfter = onServer(PlayerPair::kLocalName);
@@ -117,6 +137,7 @@ protected:
     std::optional<server::Relay> ownRelay_;
     std::optional<LaggingProxy> proxy_;
     std::optional<PlayerPair> pair_;
+    int finishes_ = 0;
 };
 
 TEST_F(VersusJourney, TwoPlayersFightTwiceAndEveryoneAgrees) {
@@ -124,6 +145,7 @@ TEST_F(VersusJourney, TwoPlayersFightTwiceAndEveryoneAgrees) {
     playWholeMatch(true, true);
     playWholeMatch(false, false);
 
+    EXPECT_GT(finishes_, 0);
     EXPECT_THAT(ann().log().room, Contains(StartsWith("item")));
     EXPECT_TRUE(agreesWithServer(ann()));
     const server::PlayerState annHeld = onServer(PlayerPair::kLocalName);
