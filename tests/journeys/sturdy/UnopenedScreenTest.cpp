@@ -3,6 +3,7 @@
 #include "account/settings/SettingLayer.h"
 #include "account/signup/SelectCountryView.h"
 #include "battle/GameLodingScene.h"
+#include "core/player/PlayerRecords.h"
 #include "core/scene/SceneManager.h"
 #include "online/contest/ContestNoticePopup.h"
 #include "online/contest/ContestResultPopup.h"
@@ -54,7 +55,7 @@ const Screen kScreens[] = {
     {"OldSettings", [](Scene& stage) { stage.addChild(makeRef<SettingLayer>(1, true)); }},
     {"FriendRanking",
      [](Scene& stage) {
-         stage.addChild(Ref(&FriendRankingList::getInstance()))->friendSetting({{"id", "Ann"}});
+         stage.addChild(Ref(&FriendRankingList::getInstance()))->friendSetting({FriendInfo{"id", "Ann"}});
      }},
     {"ContestNotice", [](Scene&) { makeRef<ContestNoticePopup>()->popupShow(contest()); }},
     {"Contest", [](Scene& stage) { stage.addChild(ContestPopup::create(contest())); }},

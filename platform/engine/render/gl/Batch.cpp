@@ -2,6 +2,7 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -41,7 +42,10 @@ uniform float u_threshold;
 varying vec4 v_color;
 varying vec2 v_texCoord;
 void main() {
-    vec4 color = texture2D(u_texture, v_texCoord) * v_color;
+    vec4 color = texture2D(u_texture, v_texCoord);
+#ifdef TINTED
+    color *= v_color;
+#endif
 #ifdef MASKED
     color *= texture2D(u_mask, v_texCoord * u_toMask.xy + u_toMask.zw).a;
 #endif
@@ -106,11 +110,11 @@ Batch::~Batch() {
     for (const Program& each : programs_) glDeleteProgram(each.id);
 }
 
-const Batch::Program& Batch::program(bool masked, bool tested) {
-    Program& variant = programs_[(masked ? 1 : 0) + (tested ? 2 : 0)];
+const Batch::Program& Batch::program(bool tinted, bool masked, bool tested) {
+    Program& variant = programs_[(masked ? 1 : 0) + (tested ? 2 : 0) + (tinted ? 4 : 0)];
     if (variant.id == 0) {
-        const GLuint id =
-            linkProgram(std::string(masked ? "#define MASKED\n" : "") + (tested ? "#define TESTED\n" : ""));
+        const GLuint id = linkProgram(std::string(tinted ? "#define TINTED\n" : "") +
+                                      (masked ? "#define MASKED\n" : "") + (tested ? "#define TESTED\n" : ""));
         variant = {id, glGetUniformLocation(id, "u_projection"), glGetUniformLocation(id, "u_toMask"),
                    glGetUniformLocation(id, "u_threshold")};
         glUseProgram(id);
@@ -147,7 +151,11 @@ void Batch::flush() {
 
 void Batch::draw(std::span<const Quad> quads, Sampling sampling) {
     if (quads.empty()) return;
-    const Program& active = program(material_.mask != 0, threshold_ >= 0);
+    // Software OpenGL pays for every pixel's colour, also when it is white.
+    const bool tinted = std::any_of(quads.begin(), quads.end(), [](const Quad& quad) {
+        return std::any_of(quad.begin(), quad.end(), [](const Vertex& corner) { return corner.color != kWhite; });
+    });
+    const Program& active = program(tinted, material_.mask != 0, threshold_ >= 0);
     glUseProgram(active.id);
     setUniform(active.projection, projection_);
     if (threshold_ >= 0) glUniform1f(active.threshold, threshold_);

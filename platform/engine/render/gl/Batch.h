@@ -76,10 +76,10 @@ private:
     };
 
     /// Compiles the variant on first use.
-    const Program& program(bool masked, bool tested);
+    const Program& program(bool tinted, bool masked, bool tested);
     void draw(std::span<const Quad> quads, Sampling sampling);
 
-    std::array<Program, 4> programs_;
+    std::array<Program, 8> programs_;
     std::vector<Quad> quads_;
     std::vector<std::uint16_t> indices_;
     Material material_;
