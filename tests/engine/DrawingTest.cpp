@@ -169,6 +169,18 @@ TEST_F(DrawingTest, TextOfAnyScriptIsDrawnInsideItsSizeAndWraps) {
     EXPECT_NEAR(wrapped->height(), 2 * line->height(), 2);
 }
 
+TEST_F(DrawingTest, NothingOfTheLastFrameShowsBesideABackgroundThatNoLongerCoversTheScreen) {
+    Sprite& background = put(Sprite::create(makeRef<Texture>(Image({720, 1280}, kRed))), kScreenCenter);
+    draw();
+    EXPECT_TRUE(shows({0, 0}, kRed));
+    background.setPositionX(362);
+    draw();
+    EXPECT_TRUE(shows({0, 0}, kBlack));
+    background.removeFromParent();
+    draw();
+    EXPECT_TRUE(shows(kScreenCenter, kBlack));
+}
+
 TEST_F(DrawingTest, RenderTextureIsUpright) {
     put(Sprite::create(RenderTexture::create({100, 100}, ColorLayer::create(kRed, {100, 30}))), {50, 50});
     draw();

@@ -96,6 +96,9 @@ def special(style):
 def clips():
     for name, style in STYLES.items():
         yield f"pose_{name}", idle(style.guard)
+        if name == "none":
+            # What a fighter whose weapon the catalogue does not know stands in.
+            yield "pose_default", idle(style.guard)
         for number, move in enumerate(style.normals, 1):
             yield f"attack_nomal_{number}_{name}", normal(style, move)
         yield f"attack_special_{name}", special(style)

@@ -32,7 +32,8 @@ bool fellBackToOffscreen() {
 Viewport Viewport::letterboxed(PixelSize window) {
     const int height = std::max(1, std::min(window.height, window.width * kFullSize.height / kFullSize.width));
     const int width = (height * kFullSize.width + kFullSize.height - 1) / kFullSize.height;
-    return {(window.width - width) / 2, (window.height - height) / 2, {width, height}};
+    return {
+        (window.width - width) / 2, (window.height - height) / 2, {width, height}, window != PixelSize{width, height}};
 }
 
 Window::Window(const WindowOptions& options) {

@@ -19,6 +19,8 @@ struct Viewport {
     int x = 0;
     int y = 0;
     PixelSize size;
+    /// Whether the window reaches beyond it.
+    bool hasBars = false;
 
     static Viewport letterboxed(PixelSize window);
     float pixelsPerPoint() const { return static_cast<float>(size.height) / kScreenSize.height; }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -124,6 +125,8 @@ const Batch::Program& Batch::program(bool tinted, bool masked, bool tested) {
 }
 
 void Batch::add(const Material& material, const Quad& quad, Sampling sampling) {
+    if (clearDue_ && material.opaque && coversViewport(quad)) clearDue_ = false;
+    if (clearDue_) flush();
     const bool endsLargeStretch = sampling == Sampling::Smooth && nearestArea_ >= kAreaWorthACall;
     if (material != material_ || quads_.size() == kMaxQuads || endsLargeStretch) {
         flush();
@@ -139,7 +142,21 @@ void Batch::add(const Material& material, const Quad& quad, Sampling sampling) {
     }
 }
 
+bool Batch::coversViewport(const Quad& quad) const {
+    // Far less than a pixel.
+    constexpr float kEdge = 0.9999F;
+    // One vertex at or beyond each corner of the viewport, in any order.
+    unsigned corners = 0;
+    for (const Vertex& vertex : quad) {
+        const float x = vertex.position.x * projection_.scale.x + projection_.offset.x;
+        const float y = vertex.position.y * projection_.scale.y + projection_.offset.y;
+        if (std::abs(x) >= kEdge && std::abs(y) >= kEdge) corners |= 1U << ((x > 0 ? 1 : 0) + (y > 0 ? 2 : 0));
+    }
+    return corners == 0b1111;
+}
+
 void Batch::flush() {
+    if (std::exchange(clearDue_, false)) glClear(GL_COLOR_BUFFER_BIT);
     const std::span<const Quad> quads = quads_;
     const std::size_t smooth = firstNearest_ == 0 || nearestArea_ >= kAreaWorthACall ? firstNearest_ : quads.size();
     draw(quads.first(smooth), Sampling::Smooth);

@@ -57,6 +57,8 @@ public:
     Batch& operator=(const Batch&) = delete;
 
     void add(const Material& material, const Quad& quad, Sampling sampling = Sampling::Smooth);
+    /// Clears the surface before anything more is drawn, unless the first quad paints over the whole viewport.
+    void clearUnlessCovered() { clearDue_ = true; }
     /// Must come before any change of OpenGL's state, and before the setters below.
     void flush();
     /// From world points to clip space.
@@ -77,6 +79,7 @@ private:
 
     /// Compiles the variant on first use.
     const Program& program(bool tinted, bool masked, bool tested);
+    bool coversViewport(const Quad& quad) const;
     void draw(std::span<const Quad> quads, Sampling sampling);
 
     std::array<Program, 8> programs_;
@@ -88,6 +91,7 @@ private:
     float nearestArea_ = 0;
     AxisMap projection_;
     float threshold_ = -1;
+    bool clearDue_ = false;
     int drawCalls_ = 0;
 };
 

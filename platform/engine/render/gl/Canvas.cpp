@@ -52,7 +52,8 @@ void Canvas::begin(Surface surface, float clearAlpha) {
     surfaces_.push_back(surface);
     applySurface();
     glClearColor(0, 0, 0, clearAlpha);
-    glClear(GL_COLOR_BUFFER_BIT);
+    batch_.clearUnlessCovered();
+    if (surface.viewport.hasBars) batch_.flush();
 }
 
 void Canvas::end() {
