@@ -79,10 +79,10 @@ ColorLayer& addBackdrop(Node& parent, int opacity) {
     return backdrop;
 }
 
-Sprite& addFadingDim(Node& parent, const NodeOptions& options) {
+Sprite& addFadingDim(Node& parent, const NodeOptions& options, float seconds) {
     Sprite& dim = addSprite(parent, kDimPicture, options);
     dim.setScale(9, 14);
     dim.setOpacity(0);
-    dim.runAction(act::fadeTo(0.4F, kBackdropOpacity));
+    dim.runAction(act::fadeTo(seconds, kBackdropOpacity));
     return dim;
 }

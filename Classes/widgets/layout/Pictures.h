@@ -10,6 +10,9 @@
 inline constexpr std::string_view kDimPicture = "ui_common/dim_image.png";
 inline constexpr std::string_view kInvisiblePicture = "ui_common/invisible_image.png";
 inline constexpr int kBackdropOpacity = 200;
+/// How long a dim takes to fade in.
+inline constexpr float kDimSeconds = 0.4F;
+inline constexpr float kQuickDimSeconds = 0.2F;
 
 struct NodeOptions {
     engine::Vec2 at{};
@@ -73,4 +76,5 @@ engine::Sprite& addLoopingSprite(engine::Node& parent, const FrameSheet& sheet, 
 /// Black over the whole screen, behind the parent's other children. It takes no touches.
 engine::ColorLayer& addBackdrop(engine::Node& parent, int opacity = kBackdropOpacity);
 /// The dim picture, stretched well past the screen's edges and fading in. `at` is where the screen's centre lies.
-engine::Sprite& addFadingDim(engine::Node& parent, const NodeOptions& options = {.at = engine::kScreenCenter});
+engine::Sprite& addFadingDim(engine::Node& parent, const NodeOptions& options = {.at = engine::kScreenCenter},
+                             float seconds = kDimSeconds);
