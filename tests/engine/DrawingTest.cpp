@@ -131,6 +131,18 @@ TEST_F(DrawingTest, AnInnerStencilEndsWithoutHarmingTheOuter) {
     EXPECT_EQ(countPixels({0, 0, 400, 400}, kRed), 50 * 50 - 25 * 25);
 }
 
+TEST_F(DrawingTest, AStencilCutsButDoesNotChangeHowColoursBlend) {
+    put(ColorLayer::create(kBlue), {});
+    ClipNode& clip = put(ClipNode::create(Sprite::create(plain(kWhite, 100))), {200, 900});
+    put(ClipNode::create(Node::create()), {}).addChild(ColorLayer::create(kGreen));
+    const auto light = Sprite::create(plain(kRed, 400));
+    light->setBlend(Blend::Additive);
+    clip.addChild(light);
+    draw();
+    EXPECT_EQ(countPixels({0, 700, 400, 400}, {255, 0, 255, 255}), 100 * 100);
+    EXPECT_TRUE(shows({200, 380}, kBlue)) << "nothing is mirrored, and an empty stencil shows nothing";
+}
+
 TEST(ViewportTest, TheScreenIsCentredBetweenBars) {
     const Viewport wide = Viewport::letterboxed({1000, 640});
     EXPECT_EQ(std::tuple(wide.x, wide.y, wide.size), std::tuple(320, 0, PixelSize{360, 640}));

@@ -130,7 +130,7 @@ int Renderer::drawCalls() const {
 }
 
 std::size_t Renderer::textureBytes() const {
-    return device_ ? device_->store.bytes() : 0;
+    return device_ ? device_->store.bytes() + device_->canvas.bytes() : 0;
 }
 
 const Region& Renderer::place(Texture& texture) {
@@ -155,8 +155,8 @@ void Renderer::drawTexture(Texture& texture, const Rect& source, const Rect& tar
     mapOnto(quad, region, source);
     const bool nearest =
         !texture.smooth_ || texture.size_.area() == 1 || isPixelForPixel(quad, source, pixelsPerPoint());
-    device_->canvas.batch().add({region.texture, region.opaque && quad[0].color.a == 255}, quad,
-                                nearest ? Sampling::Nearest : Sampling::Smooth);
+    device_->canvas.add({region.texture, region.opaque && quad[0].color.a == 255}, quad,
+                        nearest ? Sampling::Nearest : Sampling::Smooth);
 }
 
 void Renderer::fillRect(const Rect& target, const Transform& toWorld, Color color) {
@@ -189,9 +189,8 @@ void Renderer::drawCustom(const CustomDraw& strip, const Transform& toWorld) {
                       region.coordinates({share.x * size.width, share.y * size.height}), color};
     };
     for (std::size_t at = 0; at + 2 < count; at += 2) {
-        device_->canvas.batch().add(material,
-                                    {vertex(at), vertex(at + 1), vertex(at + 2), vertex(std::min(at + 3, count - 1))},
-                                    strip.texture->smooth_ ? Sampling::Smooth : Sampling::Nearest);
+        device_->canvas.add(material, {vertex(at), vertex(at + 1), vertex(at + 2), vertex(std::min(at + 3, count - 1))},
+                            strip.texture->smooth_ ? Sampling::Smooth : Sampling::Nearest);
     }
 }
 
@@ -210,7 +209,7 @@ void Renderer::pushStencil(Node& stencil, const Transform& parentToWorld, float 
 }
 
 void Renderer::popStencil() {
-    device_->canvas.popStencil({place(*device_->white).texture}, corners(device_->canvas.bounds(), {}, kWhite));
+    device_->canvas.popStencil();
 }
 
 float Renderer::pixelsPerPoint() const {

@@ -52,6 +52,7 @@ void main() {
 #endif
 #ifdef TESTED
     if (color.a <= u_threshold) discard;
+    color = vec4(1.0);
 #endif
     gl_FragColor = color;
 })";

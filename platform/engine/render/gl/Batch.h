@@ -63,7 +63,7 @@ public:
     void flush();
     /// From world points to clip space.
     void setProjection(const AxisMap& projection) { projection_ = projection; }
-    /// Pixels of at most this alpha are not drawn; negative turns the test off.
+    /// Draws silhouettes: solid white where the alpha exceeds this, nothing elsewhere. Negative turns that off.
     void setAlphaThreshold(float threshold) { threshold_ = threshold; }
 
     int drawCalls() const { return drawCalls_; }

@@ -14,6 +14,8 @@ public:
     GlTexture(const GlTexture&) = delete;
     GlTexture& operator=(const GlTexture&) = delete;
 
+    unsigned id() const { return id_; }
+    PixelSize size() const { return size_; }
     std::size_t bytes() const { return size_.area() * sizeof(Color); }
     void write(int x, int row, const Image& image);
     /// The region of a picture of `size` whose top left corner is at that pixel.
