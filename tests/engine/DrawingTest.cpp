@@ -143,6 +143,16 @@ TEST_F(DrawingTest, AStencilCutsButDoesNotChangeHowColoursBlend) {
     EXPECT_TRUE(shows({200, 380}, kBlue)) << "nothing is mirrored, and an empty stencil shows nothing";
 }
 
+TEST_F(DrawingTest, ClipsHoldOnASmallSurfaceBetweenBars) {
+    ClipNode& window = put(ClipNode::create(Size{200, 200}), {100, 100});
+    window.addChild(ClipNode::create(Sprite::create(plain(kWhite, 200))))->addChild(ColorLayer::create(kGreen));
+    draw();
+    Renderer::get().useCurrentContext({600, 640});
+    draw();
+    EXPECT_EQ(countPixels({50, 50, 50, 50}, kGreen), 50 * 50);
+    EXPECT_EQ(countPixels({0, 0, 360, 640}, kGreen), 50 * 50);
+}
+
 TEST(ViewportTest, TheScreenIsCentredBetweenBars) {
     const Viewport wide = Viewport::letterboxed({1000, 640});
     EXPECT_EQ(std::tuple(wide.x, wide.y, wide.size), std::tuple(320, 0, PixelSize{360, 640}));
