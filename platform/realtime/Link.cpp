@@ -22,6 +22,11 @@ constexpr auto kPartingLimit = 200ms;
 /// Bounds what a flooding peer can pile up while the game is in the background.
 constexpr std::size_t kLargestInbox = 4096;
 
+/// An IPv6 address stands in brackets before its port.
+std::string withoutBrackets(const std::string& host) {
+    return host.starts_with('[') && host.ends_with(']') ? host.substr(1, host.size() - 2) : host;
+}
+
 }  // namespace
 
 class Link::Worker {
@@ -29,7 +34,7 @@ public:
     explicit Worker(const std::string& address) {
         const std::size_t colon = address.rfind(':');
         const std::string port = colon == std::string::npos ? "" : address.substr(colon + 1);
-        resolver_.async_resolve(address.substr(0, colon), port, [this](std::error_code error, const auto& found) {
+        resolver_.async_resolve(withoutBrackets(address.substr(0, colon)), port, [this](std::error_code error, const auto& found) {
             if (error) return end();
             asio::async_connect(socket_, found,
                                 [this](std::error_code failed, const tcp::endpoint&) { failed ? end() : open(); });

@@ -147,6 +147,10 @@ TEST_F(RelayTest, PartingWordsArriveWithoutServiceAndThenExactlyOneLeave) {
     EXPECT_EQ(ann.client.currentRoom().playerCount(), 0);
 }
 
+TEST_F(RelayTest, TheHostMayStandInBracketsAsInAWebAddress) {
+    EXPECT_EQ(Peer("ann", fmt::format("[127.0.0.1]:{}", relay_->port())).heard(), "connect 0");
+}
+
 TEST_F(RelayTest, FailuresAreReportedOnce) {
     EXPECT_EQ(Peer("old", relay_->address(), "0.9").heard(), "connect 32767");
     EXPECT_EQ(Peer("lost", "no port").heard(), "connect -1");
