@@ -8,6 +8,8 @@
 #include <regex>
 #include <stdexcept>
 
+#include "DataFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace desktop {
@@ -35,6 +37,10 @@ std::string withoutClosingSlash(std::string url) {
 
 }  // namespace
 
+fs::path GameOptions::serverFolder() const {
+    return dataFolder / server::kServerFolderName;
+}
+
 void addGameFlags(CLI::App& app, GameOptions& options) {
     app.failure_message([](const CLI::App* program, const CLI::Error& error) {
         return fmt::format("{}: {} (see --help)\n", program->get_name(), error.what());
@@ -54,11 +60,6 @@ void addGameFlags(CLI::App& app, GameOptions& options) {
         ->type_name("CODE")
         ->check(matches("[a-z]{2}", "a two-letter language code"));
     app.add_option("--assets", options.assetFolder, "The built pictures, sounds and tables")->type_name("DIR");
-}
-
-fs::path defaultDataFolder() {
-    const fs::path dataHome = environment("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : fs::path(environment("HOME")) / ".local/share") / "quibblecrest";
 }
 
 std::string systemLanguage() {

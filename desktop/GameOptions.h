@@ -22,15 +22,12 @@ struct GameOptions {
     std::string language = "en";
 
     std::filesystem::path saveFolder() const { return dataFolder / profile; }
-    /// The dot keeps it apart from every profile.
-    std::filesystem::path serverFolder() const { return dataFolder / "local.server"; }
+    std::filesystem::path serverFolder() const;
 };
 
 /// Adds --profile, --data, --server, --relay, --language and --assets.
 void addGameFlags(CLI::App& app, GameOptions& options);
 
-/// $XDG_DATA_HOME/quibblecrest.
-std::filesystem::path defaultDataFolder();
 /// The two-letter code of the user's locale.
 std::string systemLanguage();
 

@@ -6,9 +6,11 @@
 #include <exception>
 #include <fstream>
 
+#include "DataFolder.h"
 #include "GameOptions.h"
 #include "GameSession.h"
 #include "LocalServer.h"
+#include "WindowClaim.h"
 #include "WindowLoop.h"
 #include "engine/base/Log.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +31,7 @@ void ignoreAlsaError(const char* /*file*/, int /*line*/, const char* /*function*
 
 void play(const GameOptions& options) {
     prepareFolders(options);
+    const WindowClaim claim(options);
     logTo(options.saveFolder() / "game.log");
     snd_lib_error_set_handler(ignoreAlsaError);
 
@@ -37,7 +40,7 @@ void play(const GameOptions& options) {
 
     const bool named = options.profile != GameOptions().profile;
     engine::Window& window =
-        engine::Renderer::get().openWindow({.title = named ? "Quibblecrest: " + options.profile : "Quibblecrest"});
+        engine::Renderer::get().openWindow({.title = named ? "Quibblecrest: " + options.profile : "Quibblecrest", .place = claim.place()});
     const engine::PixelSize frame = window.viewport().size;
     session.launch({frame.width, frame.height});
     WindowLoop(session, window).run();
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
     std::signal(SIGPIPE, SIG_IGN);
     try {
         GameOptions options{
-            .assetFolder = QUIBBLECREST_ASSETS_DIR, .dataFolder = defaultDataFolder(), .language = systemLanguage()};
+            .assetFolder = QUIBBLECREST_ASSETS_DIR, .dataFolder = server::defaultDataFolder(), .language = systemLanguage()};
         CLI::App app("Two zombies fight by popping blocks.", "quibblecrest");
         addGameFlags(app, options);
         CLI11_PARSE(app, argc, argv);

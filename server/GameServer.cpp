@@ -3,6 +3,7 @@
 #include "api/Pages.h"
 #include "api/Routes.h"
 #include "base/Files.h"
+#include "base/Hosts.h"
 #include "http/Http.h"
 #include "rules/Accounts.h"
 #include "rules/Inventory.h"
@@ -81,9 +82,7 @@ public:
 
     std::string baseUrl() const {
         const std::string& address = options.bindAddress;
-        if (address == "0.0.0.0" || address == "::") return fmt::format("http://{}:{}", kLoopback, listener.port());
-        if (address.find(':') != std::string::npos) return fmt::format("http://[{}]:{}", address, listener.port());
-        return fmt::format("http://{}:{}", address, listener.port());
+        return "http://" + hostAndPort(isWildcard(address) ? kLoopback : address, listener.port());
     }
 
     /// Runs `work` alone and in one transaction, for a caller who is not a client.

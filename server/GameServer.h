@@ -58,7 +58,7 @@ public:
     static bool answersAt(const std::string& baseUrl);
 
     int port() const;
-    /// "http://host:port", with no closing slash.
+    /// How this machine reaches it: "http://host:port", with no closing slash.
     std::string baseUrl() const;
 
     void setSettings(Settings settings);

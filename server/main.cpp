@@ -1,4 +1,6 @@
 #include "Backend.h"
+#include "DataFolder.h"
+#include "base/Hosts.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
@@ -9,14 +11,6 @@
 #include <map>
 
 namespace {
-
-/// The same as the game's own, so that a player keeps the account whichever of the two runs the server.
-std::filesystem::path defaultDataFolder() {
-    const char* dataHome = std::getenv("XDG_DATA_HOME");
-    if (dataHome && *dataHome) return std::filesystem::path(dataHome) / "quibblecrest/local.server";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home ? home : ".") / ".local/share/quibblecrest/local.server";
-}
 
 void addFlags(CLI::App& app, server::ServerOptions& options, int& relayPort) {
     constexpr int kHighestPort = 65535;
@@ -46,6 +40,20 @@ void addFlags(CLI::App& app, server::ServerOptions& options, int& relayPort) {
         ->check(CLI::IsMember(policies));
 }
 
+/// Says where the server listens, and gives the commands that reach it.
+void announce(const std::string& bindAddress, int port, int relayPort) {
+    const std::vector<std::string> hosts = server::reachableHosts(bindAddress);
+    fmt::print("Game server: http://{}\nRelay: {}\n", server::hostAndPort(hosts.front(), port),
+               server::hostAndPort(hosts.front(), relayPort));
+    fmt::print("{}\n", server::isWildcard(bindAddress) ? "It is open to the network. To play, here or on another machine:" : "To play:");
+    for (const std::string& host : hosts) {
+        const bool usualRelay = relayPort == server::kDefaultRelayPort;
+        fmt::print("  scripts/play --server http://{}{}\n", server::hostAndPort(host, port),
+                   usualRelay ? "" : " --relay " + server::hostAndPort(host, relayPort));
+    }
+    std::fflush(stdout);
+}
+
 /// Call it before any thread starts, so that the signals are left to sigwait().
 sigset_t blockStopSignals() {
     sigset_t signals;
@@ -60,7 +68,7 @@ sigset_t blockStopSignals() {
 
 int main(int argc, char** argv) {
     server::ServerOptions options;
-    options.dataFolder = defaultDataFolder();
+    options.dataFolder = server::defaultDataFolder() / server::kServerFolderName;
     options.assetsFolder = QUIBBLECREST_ASSETS_DIR;
     options.log = [](std::string_view line) { fmt::print(stderr, "{}\n", line); };
 
@@ -73,8 +81,7 @@ int main(int argc, char** argv) {
     const sigset_t stopSignals = blockStopSignals();
     try {
         const server::Backend backend(options, relayPort);
-        fmt::print("Game server: {}\nRelay: {}\n", backend.gameServer().baseUrl(), backend.relay().address());
-        std::fflush(stdout);
+        announce(options.bindAddress, backend.gameServer().port(), backend.relay().port());
         int received = 0;
         sigwait(&stopSignals, &received);
     } catch (const server::StartError& error) {

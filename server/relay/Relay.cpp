@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "GameServer.h"
+#include "base/Hosts.h"
 #include "realtime/wire/Channel.h"
 #include "relay/RoomRegistry.h"
 
@@ -109,7 +110,7 @@ int Relay::port() const {
 }
 
 std::string Relay::address() const {
-    return fmt::format("{}:{}", impl_->endpoint().address().to_string(), port());
+    return hostAndPort(impl_->endpoint().address().to_string(), port());
 }
 
 bool Relay::shareRoom(const std::string& playerName, const std::string& otherName) const {

@@ -2,7 +2,9 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <regex>
 
+#include "WindowClaim.h"
 #include "core/java/JavaBridge.h"
 #include "core/player/UserInfo.h"
 #include "engine/base/Clock.h"
@@ -10,6 +12,7 @@
 #include "engine/render/ColorLayer.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Menu.h"
+#include "support/ChildProcess.h"
 #include "support/DriveProtocol.h"
 #include "support/GameDriver.h"
 #include "support/RemoteGame.h"
@@ -41,6 +44,8 @@ TEST(GameProgram, WhatKeepsItFromStartingEndsInOneClearLine) {
     const TemporaryFolder folder;
     const std::string data = folder.path();
     writeFile(folder.path() / "file", "");
+    std::filesystem::create_directory(folder.path() / "open");
+    const desktop::WindowClaim otherWindow({.dataFolder = data, .profile = "open"});
     const std::pair<std::string, std::string> cases[] = {
         {"--speed 11", "--speed"},
         {"--profile ../other", "--profile"},
@@ -49,6 +54,7 @@ TEST(GameProgram, WhatKeepsItFromStartingEndsInOneClearLine) {
         {"--language english", "--language"},
         {"--data " + data + "/file", "cannot save in"},
         {"--data " + data + " --assets " + data, "assets are not in"},
+        {"--data " + data + " --profile open", "is open in another window"},
         {"--data " + data + " --server http://127.0.0.1:1/", "cannot open the display"},
     };
     for (const auto& [flags, complaint] : cases) {
@@ -56,6 +62,35 @@ TEST(GameProgram, WhatKeepsItFromStartingEndsInOneClearLine) {
         EXPECT_NE(code, 0) << flags;
         EXPECT_THAT(output, MatchesRegex("quibblecrest: [^\n]*" + complaint + "[^\n]*\n")) << flags;
     }
+}
+
+TEST(GameProgram, AWindowTakesTheFirstPlaceThatIsFree) {
+    const TemporaryFolder folder;
+    const auto open = [&](const char* profile) {
+        std::filesystem::create_directory(folder.path() / profile);
+        return std::make_unique<desktop::WindowClaim>(
+            desktop::GameOptions{.dataFolder = folder.path(), .profile = profile});
+    };
+    auto first = open("kim");
+    const auto second = open("lee");
+    EXPECT_EQ(first->place(), 0);
+    EXPECT_EQ(second->place(), 1);
+
+    first.reset();
+    EXPECT_EQ(open("kim")->place(), 0);
+}
+
+TEST(ServerProgram, OpenToTheNetworkItPrintsAnAddressThatAnswers) {
+    const TemporaryFolder folder;
+    ChildProcess program("quibblecrest-server",
+                         {"--data", folder.path(), "--bind", "0.0.0.0", "--port", "0", "--relay-port", "0"});
+    std::string command;
+    while (command.find("--server") == std::string::npos) command = program.readLine().value();
+    std::smatch flags;
+    ASSERT_TRUE(std::regex_search(command, flags, std::regex(R"(--server (http://([\d.]+):\d+) --relay \2:\d+$)")))
+        << command;
+    EXPECT_NE(flags.str(2), "0.0.0.0");
+    EXPECT_TRUE(server::GameServer::answersAt(flags.str(1)));
 }
 
 TEST(GameProgram, LooksForTheRelayOnTheServersHost) {

@@ -13,6 +13,7 @@ namespace {
 constexpr PixelSize kFullSize{static_cast<int>(kScreenSize.width), static_cast<int>(kScreenSize.height)};
 /// Leaves room for the title bar.
 constexpr int kPercentOfDisplay = 92;
+constexpr int kGapBetweenWindows = 16;
 
 PixelSize sizeForDisplay() {
     SDL_Rect usable{};
@@ -20,6 +21,14 @@ PixelSize sizeForDisplay() {
     const PixelSize room{std::min(usable.w, kFullSize.width),
                          std::min(usable.h * kPercentOfDisplay / 100, kFullSize.height)};
     return Viewport::letterboxed(room).size;
+}
+
+int leftEdgeFor(int place, int width) {
+    SDL_Rect usable{};
+    if (place == 0 || SDL_GetDisplayUsableBounds(0, &usable) != 0) return SDL_WINDOWPOS_CENTERED;
+    const int steps = place % 2 == 1 ? (place + 1) / 2 : -place / 2;
+    const int slack = std::max(usable.w - width, 0);
+    return usable.x + std::clamp(slack / 2 + steps * (width + kGapBetweenWindows), 0, slack);
 }
 
 /// With no display SDL takes this driver unasked, and the game would run for ever where nobody can see it.
@@ -55,7 +64,7 @@ Window::Window(const WindowOptions& options) {
 
     const PixelSize size = options.offscreen ? kFullSize : sizeForDisplay();
     const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+    window_ = SDL_CreateWindow(options.title.c_str(), leftEdgeFor(options.place, size.width), SDL_WINDOWPOS_CENTERED, size.width,
                                size.height, flags | SDL_WINDOW_OPENGL);
     if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {

@@ -12,6 +12,8 @@ struct WindowOptions {
     std::string title;
     /// Needs no display, and has one pixel to a design point.
     bool offscreen = false;
+    /// 0 is the middle of the display; further windows stand beside it, to the right and the left in turn.
+    int place = 0;
 };
 
 /// Where the design screen lies in a window: as large as fits, and centred. In pixels.
