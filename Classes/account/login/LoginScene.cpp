@@ -39,10 +39,7 @@ LoginScene::LoginScene() {
 
     setBackKeyEnabled(true);
     enableTouch({.swallows = true});
-    TouchStatusNotification::observe(this, TouchStatusNotification::kLogin, [this](TouchStatus status) {
-        setSwallowsTouches(false);
-        setTouchEnabled(status == TouchStatus::Uncovered);
-    });
+    TouchStatusNotification::observe(this, TouchStatusNotification::kLogin, [this](TouchStatus status) { loginMsgReceived(status); });
     ServerRequest::getInstance().setHttpRequestCompleted(this);
     AppManager::getInstance().setAppLaunch(true);
     ResourcesManager::getInstance().setRsourceListener(this);
@@ -74,6 +71,22 @@ LoginScene* LoginScene::running() {
 
 void LoginScene::initBg() {
     addSprite(*this, "ui_login_scene/login_bg.png", {.at = kScreenCenter});
+}
+
+std::vector<std::string> LoginScene::StringSplit(std::string_view text, std::string_view separator) {
+    constexpr std::size_t kMostPieces = 16;
+    std::vector<std::string> pieces = StringUtils::tokenize(text, separator);
+    pieces.resize(std::min(pieces.size(), kMostPieces));
+    return pieces;
+}
+
+int LoginScene::GetSequence(unsigned number) {
+    return static_cast<int>(std::to_string(number).size());
+}
+
+void LoginScene::loginMsgReceived(TouchStatus status) {
+    setSwallowsTouches(false);
+    setTouchEnabled(status == TouchStatus::Uncovered);
 }
 
 void LoginScene::onBackKey() {

@@ -11,6 +11,7 @@
 #include "widgets/popup/CustomPopup.h"
 
 class LoadingStrip;
+enum class TouchStatus;
 
 /// The title screen. After its intro it checks the app's version, has the Java side log the player in, runs the
 /// start-up requests and loads the battle's pictures. Whatever fails leaves the login button for another try.
@@ -32,6 +33,10 @@ public:
     static LoginScene* running();
     /// A still backdrop, for a screen that goes without the intro.
     void initBg();
+    /// The first 16 pieces between separators.
+    static std::vector<std::string> StringSplit(std::string_view text, std::string_view separator);
+    /// How many decimal digits the number has.
+    static int GetSequence(unsigned number);
 
     // The version check and the self-update.
 
@@ -47,6 +52,7 @@ public:
     bool getIsLoginStart() const { return isLoginStart_; }
     void checkLoginSession();
     static void setLoginSession();
+    static void signPlatformPopupOpen(int platform);
     void initLoginButton();
     void menuCallback(int buttonTag);
     /// Hides the loading strip and offers the login button.
@@ -83,6 +89,7 @@ private:
         kMaintenance,
     };
 
+    void loginMsgReceived(TouchStatus status);
     void createPopup(CustomPopupKind kind, PopupIndex index, std::string_view message);
     /// Builds a new loading strip, hidden, in place of the login button.
     void runProgress();

@@ -109,6 +109,10 @@ void LoginScene::setLoginSession() {
     KeyValueStore::get().flush();
 }
 
+void LoginScene::signPlatformPopupOpen(int platform) {
+    JavaBridge::msgFunc(JavaCommandCode::SignPlatformPopup, std::to_string(platform));
+}
+
 bool LoginScene::expectsLogin(std::string_view answer) const {
     if (!isLoginStart_) log("{} isLoginStart is false", answer);
     return isLoginStart_;

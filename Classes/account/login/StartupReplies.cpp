@@ -112,6 +112,10 @@ void readIdentity(const Json& info, IDInfo& identity) {
     info.read("user_seq", identity.user_seq);
 }
 
+void saveUserSeq(int userSeq) {
+    JavaBridge::msgFunc(JavaCommandCode::SetUserSeq, std::to_string(userSeq));
+}
+
 void readParts(const Json& reply, int wornSkin, const UserInfo& player) {
     for (const Json& item : reply["user_char_info"]) AvatarParts::updateAvatarParts(item);
     for (const Json& row : reply["user_char_info2"]) {
@@ -174,7 +178,7 @@ bool StartupReplies::applyUser(const Json& reply) {
     readChests(reply, info, game);
     readIdentity(info, identity);
 
-    JavaBridge::msgFunc(JavaCommandCode::SetUserSeq, std::to_string(identity.user_seq));
+    saveUserSeq(identity.user_seq);
     if (identity.user_type == userType::kQQ || identity.user_type == userType::kWeChat) {
         JavaBridge::msgFunc(JavaCommandCode::ShowToast, LocalizedString("TEXT_LOGIN_SUCCESS", "Login successful"));
     }

@@ -20,16 +20,20 @@ constexpr int kLogoutQuestion = 1;
 }  // namespace
 
 OptionScene::OptionScene() {
-    addSprite(*this, "ui_signup/bg.jpg", {.at = kScreenCenter, .scale = 2});
-    addDialog(*this, 670);
-    closeButton_ = &addCloseSprite(*this);
-    optionSet();
+    basicUiSetting();
     enableTouch();
     setBackKeyEnabled(true);
 }
 
 Ref<Scene> OptionScene::scene() {
     return Scene::holding(create());
+}
+
+void OptionScene::basicUiSetting() {
+    addSprite(*this, "ui_signup/bg.jpg", {.at = kScreenCenter, .scale = 2});
+    addDialog(*this, 670);
+    closeButton_ = &addCloseSprite(*this);
+    optionSet();
 }
 
 void OptionScene::optionSet() {

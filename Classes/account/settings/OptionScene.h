@@ -38,6 +38,7 @@ private:
         bool on = true;
     };
 
+    void basicUiSetting();
     void optionSet();
     void press(engine::Node& button, std::string_view click);
     static void flip(Switch& toggle);

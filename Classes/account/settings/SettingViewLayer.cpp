@@ -20,9 +20,13 @@ enum ButtonTag { kPrivacyTag = 1, kTermsTag = 2, kLogoutTag = 3 };
 constexpr Endpoint kPrivacyPage{"/privacy.do"};
 constexpr Endpoint kTermsPage{"/terms.do"};
 
-void addTextButton(Menu& menu, ButtonTag tag, float y, const std::string& caption, OnClick onClick) {
-    addButton(menu, pressable("ui_option_scene/option_button"), std::move(onClick),
-              {.at = {360, y}, .z = 2, .tag = tag, .caption = caption, .captionSize = 32});
+/// Also the title of the page that the button opens.
+std::string captionOf(int buttonTag) {
+    switch (buttonTag) {
+        case kPrivacyTag: return LocalizedString("TEXT_PRIVACY_POLICY", "Privacy policy");
+        case kTermsTag: return LocalizedString("TEXT_TERMS_OF_SERVICE", "Terms of service");
+        default: return LocalizedString("TEXT_LOGOUT", "Logout");
+    }
 }
 
 void playSwitchSound(bool on) {
@@ -43,10 +47,14 @@ SettingViewLayer::SettingViewLayer()
     : SlideInWindow({TouchStatusNotification::kMain}),
       soundOn_(SoundManager::isBgmOn()),
       pushOn_(UserInfo::getInstance().getUserIDInfo().push_yn) {
+    basicUiSetting();
+    optionSet();
+}
+
+void SettingViewLayer::basicUiSetting() {
     addDialog(panel(), 790);
     closeButton_ = &addCloseSprite(panel());
     motion::prepareForPopIn(*closeButton_);
-    optionSet();
 }
 
 void SettingViewLayer::optionSet() {
@@ -54,11 +62,16 @@ void SettingViewLayer::optionSet() {
     pushSwitch_ = &addSwitchRow(panel(), 1, kPushTag, pushOn_);
     hiddenButton_ = &addSprite(panel(), kButton, {.at = {360, 600}, .z = 2, .tag = kCouponTag, .visible = false});
 
-    const std::string privacy = LocalizedString("TEXT_PRIVACY_POLICY", "Privacy policy");
-    const std::string terms = LocalizedString("TEXT_TERMS_OF_SERVICE", "Terms of service");
-    addTextButton(menu(), kPrivacyTag, 700, privacy, [privacy] { openWebViewPopup(privacy, kPrivacyPage.url()); });
-    addTextButton(menu(), kTermsTag, 580, terms, [terms] { openWebViewPopup(terms, kTermsPage.url()); });
-    addTextButton(menu(), kLogoutTag, 460, LocalizedString("TEXT_LOGOUT", "Logout"), [this] { logout(); });
+    for (const auto& [tag, y] : {std::pair(kPrivacyTag, 700), {kTermsTag, 580}, {kLogoutTag, 460}}) {
+        addButton(menu(), pressable("ui_option_scene/option_button"), [this](MenuItem& button) { menuCallbackView(button.tag()); },
+                  {.at = {360, y}, .z = 2, .tag = tag, .caption = captionOf(tag), .captionSize = 32});
+    }
+}
+
+void SettingViewLayer::menuCallbackView(int buttonTag) {
+    engine::log("menuCallbackView : {}", buttonTag);
+    if (buttonTag == kLogoutTag) return logout();
+    openWebViewPopup(captionOf(buttonTag), (buttonTag == kPrivacyTag ? kPrivacyPage : kTermsPage).url());
 }
 
 void SettingViewLayer::showAni() {
@@ -71,20 +84,22 @@ void SettingViewLayer::onBackKey() {
 }
 
 bool SettingViewLayer::onTouchBegan(const Touch& touch) {
-    if (isHit(*closeButton_, touch)) pressClose();
+    if (isHit(*closeButton_, touch) && !std::exchange(isClosing_, true)) press(*closeButton_, sound::kDismiss);
     if (isHit(*soundSwitch_, touch)) pressSoundSwitch();
     if (isHit(*pushSwitch_, touch)) pressPushSwitch();
-    if (isHit(*hiddenButton_, touch)) {
-        sound::play(sound::kAccept);
-        jellyBtn(*hiddenButton_, [this] { requestCheat(); });
-    }
+    if (isHit(*hiddenButton_, touch)) press(*hiddenButton_, sound::kAccept);
     return true;
 }
 
-void SettingViewLayer::pressClose() {
-    if (std::exchange(isClosing_, true)) return;
-    sound::play(sound::kDismiss);
-    jellyBtn(*closeButton_, [this] { goToBackPage(); });
+void SettingViewLayer::press(Node& control, std::string_view click) {
+    sound::play(click);
+    jellyBtn(control, [this, tag = control.tag()] { SelectCallback(tag); });
+}
+
+void SettingViewLayer::SelectCallback(int tag) {
+    if (tag == kCloseTag) return goToBackPage();
+    requestCheat();
+    engine::log("이벤트 쿠폰");
 }
 
 void SettingViewLayer::pressSoundSwitch() {
@@ -119,12 +134,13 @@ void SettingViewLayer::requestPushSetting() {
 }
 
 void SettingViewLayer::requestCheat() {
-    engine::log("이벤트 쿠폰");
     ServerRequest::getInstance().request(this, api::kMobileCheat,
                                          {{"cash", "10000"}, {"rare_ticket", "10"}, {"state", "AP"}});
 }
 
 void SettingViewLayer::httpRequestListener(const ApiReply& reply) {
+    if (!reply.is(api::kMobileCheat) && !reply.is(api::kUserUpdateUserPush)) return;
+    engine::log("status : {}, data : {} \n", reply.status(), reply.json().toText());
     if (reply.is(api::kMobileCheat) && reply.ok()) takeCheatReply(reply.json());
     // The lobby sends to the same address when it is entered, and that reply must not flip the switch.
     if (!reply.is(api::kUserUpdateUserPush) || !std::exchange(isProgressPushSetting_, false)) return;

@@ -24,8 +24,12 @@ public:
     void httpRequestListener(const ApiReply& reply) override;
 
 private:
+    void basicUiSetting();
     void optionSet();
-    void pressClose();
+    void menuCallbackView(int buttonTag);
+    void press(engine::Node& control, std::string_view click);
+    /// Acts on a control that has finished its bounce.
+    void SelectCallback(int tag);
     void pressSoundSwitch();
     void pressPushSwitch();
     void logout();

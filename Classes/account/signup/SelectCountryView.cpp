@@ -44,12 +44,11 @@ void SelectCountryView::defaultSettingUI() {
     addChild(CommonDialog::create(616, 792, 209, CommonDialogTitleStyle::Normal,
                                   LocalizedString("TEXT_SELECT_COUNTRY", "Select Country"), true),
              1);
-    addButton(addMenu(*this, {.z = 10, .tag = kMenuTag}), pressable("ui_signup/btn_ok"), [this] { close(); },
+    addButton(addMenu(*this, {.z = 10, .tag = kMenuTag}), pressable("ui_signup/btn_ok"), [this] { menuCallbackFinish(); },
               {.at = {255, 130},
                .anchor = anchor::kTopLeft,
                .z = 1,
                .tag = kCloseTag,
-               .sound = sound::kDismiss,
                .caption = LocalizedString("TEXT_COMMON_CANCEL", "Cancel"),
                .captionSize = 36});
 }
@@ -91,6 +90,11 @@ void SelectCountryView::choose(int index) {
     if (!delegate_) return;
     sound::play(sound::kAccept);
     delegate_->onClickCountryButton(this, &row);
+    close();
+}
+
+void SelectCountryView::menuCallbackFinish() {
+    sound::play(sound::kDismiss);
     close();
 }
 

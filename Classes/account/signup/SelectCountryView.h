@@ -38,6 +38,7 @@ private:
     void countryTableViewSetting();
     void fillCell(engine::TableCell& cell, int index) const;
     void choose(int index);
+    void menuCallbackFinish();
     void close();
 
     engine::Weak<SelectCountryViewDelegate> delegate_;
