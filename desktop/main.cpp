@@ -39,8 +39,8 @@ void play(const GameOptions& options) {
     GameSession session(options, addressesOf(options));
 
     const bool named = options.profile != GameOptions().profile;
-    engine::Window& window =
-        engine::Renderer::get().openWindow({.title = named ? "Quibblecrest: " + options.profile : "Quibblecrest", .place = claim.place()});
+    engine::Window& window = engine::Renderer::get().openWindow(
+        {.title = named ? "Quibblecrest: " + options.profile : "Quibblecrest", .place = claim.place()});
     const engine::PixelSize frame = window.viewport().size;
     session.launch({frame.width, frame.height});
     WindowLoop(session, window).run();
@@ -52,8 +52,9 @@ int main(int argc, char** argv) {
     // A peer that hangs up is an error of that connection, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     try {
-        GameOptions options{
-            .assetFolder = QUIBBLECREST_ASSETS_DIR, .dataFolder = server::defaultDataFolder(), .language = systemLanguage()};
+        GameOptions options{.assetFolder = QUIBBLECREST_ASSETS_DIR,
+                            .dataFolder = server::defaultDataFolder(),
+                            .language = systemLanguage()};
         CLI::App app("Two zombies fight by popping blocks.", "quibblecrest");
         addGameFlags(app, options);
         CLI11_PARSE(app, argc, argv);

@@ -45,7 +45,9 @@ void announce(const std::string& bindAddress, int port, int relayPort) {
     const std::vector<std::string> hosts = server::reachableHosts(bindAddress);
     fmt::print("Game server: http://{}\nRelay: {}\n", server::hostAndPort(hosts.front(), port),
                server::hostAndPort(hosts.front(), relayPort));
-    fmt::print("{}\n", server::isWildcard(bindAddress) ? "It is open to the network. To play, here or on another machine:" : "To play:");
+    fmt::print("{}\n", server::isWildcard(bindAddress)
+                           ? "It is open to the network. To play, here or on another machine:"
+                           : "To play:");
     for (const std::string& host : hosts) {
         const bool usualRelay = relayPort == server::kDefaultRelayPort;
         fmt::print("  scripts/play --server http://{}{}\n", server::hostAndPort(host, port),

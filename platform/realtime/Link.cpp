@@ -34,11 +34,12 @@ public:
     explicit Worker(const std::string& address) {
         const std::size_t colon = address.rfind(':');
         const std::string port = colon == std::string::npos ? "" : address.substr(colon + 1);
-        resolver_.async_resolve(withoutBrackets(address.substr(0, colon)), port, [this](std::error_code error, const auto& found) {
-            if (error) return end();
-            asio::async_connect(socket_, found,
-                                [this](std::error_code failed, const tcp::endpoint&) { failed ? end() : open(); });
-        });
+        resolver_.async_resolve(
+            withoutBrackets(address.substr(0, colon)), port, [this](std::error_code error, const auto& found) {
+                if (error) return end();
+                asio::async_connect(socket_, found,
+                                    [this](std::error_code failed, const tcp::endpoint&) { failed ? end() : open(); });
+            });
         timer_.expires_after(kConnectLimit);
         timer_.async_wait([this](std::error_code cancelled) {
             if (!cancelled && !channel_) end();

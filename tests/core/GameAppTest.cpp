@@ -7,6 +7,7 @@
 #include "core/java/NativeUtils.h"
 #include "core/java/WebViewBridge.h"
 #include "core/player/UserInfo.h"
+#include "core/scene/SceneManager.h"
 #include "core/sound/SoundManager.h"
 #include "engine/base/NotificationCenter.h"
 #include "engine/io/Audio.h"
@@ -124,6 +125,19 @@ TEST_F(GameAppTest, ALogoutReportsThePlayerWhoIsLeavingAndThenForgetsThem) {
                             R"("vip":"3","balance":[{"balanceid":"1","balancename":"gold","balancenum":"0"},)"
                             R"({"balanceid":"2","balancename":"cash","balancenum":"30"}]})"));
     EXPECT_EQ(UserInfo::getInstance().getUserIDInfo().nick_name, "");
+}
+
+TEST_F(GameAppTest, TheOlderChallengeCheckWaitsUntilTheLobbyIsRunning) {
+    SceneManager& scenes = SceneManager::getInstance();
+    scenes.factories().screens[SCENE_MAIN] = [] { return Scene::create(); };
+    scenes.changeScene(SCENE_INTRO, SCENE_MAIN);
+    GameApp::requestCheckFriendFightByTag();
+    game.step();
+    EXPECT_THAT(game.log().http, IsEmpty());
+
+    GameApp::requestCheckFriendFightByTag();
+    game.step();
+    EXPECT_THAT(game.log().http, testing::SizeIs(1));
 }
 
 TEST_F(GameAppTest, AWebViewsRectangleReachesJavaInPixels) {

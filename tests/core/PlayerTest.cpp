@@ -1,5 +1,6 @@
 #include <set>
 
+#include "core/net/ServerRequest.h"
 #include "engine/io/KeyValueStore.h"
 #include "lobby/mission/MissionContent.h"
 #include "support/ModelTest.h"
@@ -15,6 +16,17 @@ TEST_F(Player, OnlyThePlayersOwnPromotionIsReported) {
         UserInfo::getEnemyInstance().init(PlayerKind::Real, {}, nullptr, {.league = league}, {});
     }
     EXPECT_THAT(game.log().sent(JavaCommandCode::RoleReport360), ElementsAre(HasSubstr("levelUp")));
+}
+
+TEST_F(Player, AnOutfitThatIsSentAgainTroublesNoScreenWithItsReply) {
+    struct Screen : IHttpRequestListener {
+        void httpRequestListener(const ApiReply&) override { ADD_FAILURE(); }
+    } screen;
+    ServerRequest::getInstance().setHttpRequestCompleted(&screen);
+    UserInfo::requestPartsEquip({.head = 9, .body = 7, .leg = 8, .weapon = 6});
+    game.step();
+    EXPECT_THAT(game.log().requests(api::kUserWearItem),
+                ElementsAre(StartsWith("inven_seqs=9&inven_seqs=7&inven_seqs=8&inven_seqs=6&")));
 }
 
 TEST_F(Player, ComputerLevelsFollowThePointsAndStayInRange) {

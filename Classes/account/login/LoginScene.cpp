@@ -39,7 +39,8 @@ LoginScene::LoginScene() {
 
     setBackKeyEnabled(true);
     enableTouch({.swallows = true});
-    TouchStatusNotification::observe(this, TouchStatusNotification::kLogin, [this](TouchStatus status) { loginMsgReceived(status); });
+    TouchStatusNotification::observe(this, TouchStatusNotification::kLogin,
+                                     [this](TouchStatus status) { loginMsgReceived(status); });
     ServerRequest::getInstance().setHttpRequestCompleted(this);
     AppManager::getInstance().setAppLaunch(true);
     ResourcesManager::getInstance().setRsourceListener(this);

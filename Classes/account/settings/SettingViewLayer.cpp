@@ -63,7 +63,8 @@ void SettingViewLayer::optionSet() {
     hiddenButton_ = &addSprite(panel(), kButton, {.at = {360, 600}, .z = 2, .tag = kCouponTag, .visible = false});
 
     for (const auto& [tag, y] : {std::pair(kPrivacyTag, 700), {kTermsTag, 580}, {kLogoutTag, 460}}) {
-        addButton(menu(), pressable("ui_option_scene/option_button"), [this](MenuItem& button) { menuCallbackView(button.tag()); },
+        addButton(menu(), pressable("ui_option_scene/option_button"),
+                  [this](MenuItem& button) { menuCallbackView(button.tag()); },
                   {.at = {360, y}, .z = 2, .tag = tag, .caption = captionOf(tag), .captionSize = 32});
     }
 }

@@ -44,7 +44,8 @@ void SelectCountryView::defaultSettingUI() {
     addChild(CommonDialog::create(616, 792, 209, CommonDialogTitleStyle::Normal,
                                   LocalizedString("TEXT_SELECT_COUNTRY", "Select Country"), true),
              1);
-    addButton(addMenu(*this, {.z = 10, .tag = kMenuTag}), pressable("ui_signup/btn_ok"), [this] { menuCallbackFinish(); },
+    addButton(addMenu(*this, {.z = 10, .tag = kMenuTag}), pressable("ui_signup/btn_ok"),
+              [this] { menuCallbackFinish(); },
               {.at = {255, 130},
                .anchor = anchor::kTopLeft,
                .z = 1,

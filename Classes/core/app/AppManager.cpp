@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/java/JavaBridge.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr int kParticleTag = 200;
 constexpr int kParticleZ = 10;
+constexpr std::string_view kGalleryClass = "com/Valdrin/gallery/ImageHelper";
 
 bool isAsciiLetterOrDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -109,4 +111,20 @@ void AppManager::showParticle(Node& layer, Vec2 point) {
     particles->setScale(3);
     particles->setPosition(point);
     layer.addChild(particles, kParticleZ, kParticleTag);
+}
+
+void AppManager::makeImageFolder(const std::string& folder) {
+    JavaBridge::jniCommonVoidCall("makeImageFolder", kGalleryClass, {folder});
+}
+
+void AppManager::deleteImageFile(const std::string& path) {
+    JavaBridge::jniCommonVoidCall("deleteImageFile", kGalleryClass, {path});
+}
+
+void AppManager::shareImage(const std::string& path) {
+    JavaBridge::jniCommonVoidCall("shareImage", kGalleryClass, {path});
+}
+
+void AppManager::runMediaScanner(const std::string& path) {
+    JavaBridge::jniCommonVoidCall("runMediaScanner", kGalleryClass, {path});
 }

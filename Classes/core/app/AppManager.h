@@ -51,6 +51,14 @@ public:
     static void showParticle(engine::Node& layer, const engine::Node& node);
     static void showParticle(engine::Node& layer, engine::Vec2 point);
 
+    // The gallery app's helper class, on the Java side. Without that class these do nothing.
+
+    static void makeImageFolder(const std::string& folder);
+    static void deleteImageFile(const std::string& path);
+    static void shareImage(const std::string& path);
+    /// Has the device's gallery take notice of the file.
+    static void runMediaScanner(const std::string& path);
+
 private:
     engine::Size phoneWindowSize_;
     bool appLaunch_ = false;

@@ -20,6 +20,14 @@
 
 using namespace engine;
 
+namespace {
+
+void requestWaitingChallenges() {
+    ServerRequest::getInstance().gameAppDoPost(api::kGameApplyFriendList, withLoginToken());
+}
+
+}  // namespace
+
 GameApp::GameApp()
     : invitations_(std::make_unique<FriendInvitations>()),
       adReward_(std::make_unique<AdReward>()),
@@ -61,9 +69,21 @@ void GameApp::willEnterForeground() {
     }
 }
 
+void GameApp::pauseAllEffects() {
+    Audio::get().pauseAllEffects();
+}
+
+void GameApp::resumeAllEffects() {
+    Audio::get().resumeAllEffects();
+}
+
 void GameApp::requestCheckFriendFight() {
-    if (SceneManager::getInstance().getCurrentScene() != SCENE_MAIN) return;
-    ServerRequest::getInstance().gameAppDoPost(api::kGameApplyFriendList, withLoginToken());
+    if (SceneManager::getInstance().getCurrentScene() == SCENE_MAIN) requestWaitingChallenges();
+}
+
+void GameApp::requestCheckFriendFightByTag() {
+    const Scene* running = Director::get().runningScene();
+    if (running != nullptr && running->tag() == SCENE_MAIN) requestWaitingChallenges();
 }
 
 void GameApp::androidShowAD(int kind) {

@@ -23,9 +23,14 @@ public:
     bool launchFinished();
     void enteredBackground();
     void willEnterForeground();
+    /// For a host whose effects would play on in the background; neither of ours calls them.
+    static void pauseAllEffects();
+    static void resumeAllEffects();
 
     /// Asks the server for waiting challenges, if the lobby is the current screen.
     static void requestCheckFriendFight();
+    /// The older form, which goes by the running scene's tag and so misses a lobby that is only about to show.
+    static void requestCheckFriendFightByTag();
     /// Has the Java side show an advert. Watching one of kind 1 earns gold, and any other a heart.
     static void androidShowAD(int kind);
 

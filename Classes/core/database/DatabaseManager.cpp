@@ -327,7 +327,7 @@ void DatabaseManager::initItemData() {
     const std::string& clientVersion = player.getUserIDInfo().version;
     player.clearInven();
     for (const auto& part : catalogue_) {
-        log("item version ({}) {} <= {}", part->getName(), part->getAndVersion(), clientVersion);
+        log("item version ({}) {} <= {}", part->getPrintName(), part->getAndVersion(), clientVersion);
         if (isAtLeast(clientVersion, part->getAndVersion())) player.addInvenItem(makeRef<AvatarParts>(part->values()));
     }
     log("initItemData : {}", player.getInven().size());

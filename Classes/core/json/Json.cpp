@@ -27,8 +27,8 @@ std::optional<Json> Json::parse(std::string_view text) {
     const auto document = std::make_shared<rapidjson::Document>();
     document->Parse<kParseFlags>(text.empty() ? "" : text.data(), text.size());
     if (document->HasParseError()) {
-        engine::log("JSON error at {}: {}", document->GetErrorOffset(),
-                    rapidjson::GetParseError_En(document->GetParseError()));
+        engine::log("Err..{} (at {})", rapidjson::GetParseError_En(document->GetParseError()),
+                    document->GetErrorOffset());
         return std::nullopt;
     }
     Json root;

@@ -6,8 +6,10 @@
 
 ApiReply::ApiReply(const engine::HttpResponse& response)
     : tag_(response.tag), body_(response.body), transferred_(response.succeeded) {
+    engine::log("HTTP Status Code: {}, tag = {}", response.code, tag_);
+    engine::log("response code: {}", response.code);
     if (!transferred_) {
-        engine::log("{} failed with code {}: {}", tag_, response.code, response.error);
+        engine::log("response failed not Succeed: error buffer: {}", response.error);
         return;
     }
     const std::optional<Json> document = Json::parse(ServerRequest::getResponseData(body_));

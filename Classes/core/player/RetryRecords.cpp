@@ -59,11 +59,13 @@ void RetryRecords::recordEquipFailure() {
 }
 
 void RetryRecords::requestPartsEquip(const EquipFailInfo& record) {
-    ServerRequest::getInstance().doPost(api::kUserWearItem,
-                                        withLoginToken({{"inven_seqs:1", std::to_string(record.head)},
-                                                        {"inven_seqs:2", std::to_string(record.body)},
-                                                        {"inven_seqs:3", std::to_string(record.leg)},
-                                                        {"inven_seqs:4", std::to_string(record.weapon)}}));
+    const RequestParams outfit{{"inven_seqs:1", std::to_string(record.head)},
+                               {"inven_seqs:2", std::to_string(record.body)},
+                               {"inven_seqs:3", std::to_string(record.leg)},
+                               {"inven_seqs:4", std::to_string(record.weapon)}};
+    // In the general slot, a screen would take the reply for that of a change of its own.
+    ServerRequest::getInstance().doPost(&UserInfo::getInstance(), api::kUserWearItem, withLoginToken(outfit),
+                                        [](const ApiReply&) {});
 }
 
 void RetryRecords::failRequestSingleClear(SingleClearFailInfo report) {

@@ -84,7 +84,10 @@ void SceneManager::open(SceneId id) {
     const Ref<Scene> scene = factory->second();
     if (!scene) return;
     Director::get().pushScene(scene);
-    if (isLobby) lobbyOnStack_ = true;
+    if (isLobby) {
+        scene->setTag(SCENE_MAIN);
+        lobbyOnStack_ = true;
+    }
     if (id == SCENE_MAIN_AS_LAYER && !scene->children().empty()) layer_ = scene->children().front();
 }
 

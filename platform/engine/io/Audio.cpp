@@ -120,6 +120,14 @@ void Audio::playEffect(std::string_view path) {
     if (checkExists(path) && device_) device_->playEffect(path);
 }
 
+void Audio::pauseAllEffects() {
+    if (device_) Mix_Pause(-1);
+}
+
+void Audio::resumeAllEffects() {
+    if (device_) Mix_Resume(-1);
+}
+
 void Audio::stopAllEffects() {
     if (device_) Mix_HaltChannel(-1);
 }

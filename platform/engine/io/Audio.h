@@ -29,6 +29,8 @@ public:
 
     void preloadEffect(std::string_view path);
     void playEffect(std::string_view path);
+    void pauseAllEffects();
+    void resumeAllEffects();
     void stopAllEffects();
     void setEffectsVolume(float volume);
 

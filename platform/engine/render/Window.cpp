@@ -64,8 +64,8 @@ Window::Window(const WindowOptions& options) {
 
     const PixelSize size = options.offscreen ? kFullSize : sizeForDisplay();
     const Uint32 flags = options.offscreen ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    window_ = SDL_CreateWindow(options.title.c_str(), leftEdgeFor(options.place, size.width), SDL_WINDOWPOS_CENTERED, size.width,
-                               size.height, flags | SDL_WINDOW_OPENGL);
+    window_ = SDL_CreateWindow(options.title.c_str(), leftEdgeFor(options.place, size.width), SDL_WINDOWPOS_CENTERED,
+                               size.width, size.height, flags | SDL_WINDOW_OPENGL);
     if (window_ != nullptr) context_ = SDL_GL_CreateContext(window_);
     if (context_ == nullptr) {
         const std::string reason = SDL_GetError();
