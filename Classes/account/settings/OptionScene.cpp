@@ -8,7 +8,6 @@
 #include "core/sound/SoundManager.h"
 #include "engine/input/TouchDispatcher.h"
 #include "widgets/layout/Layout.h"
-#include "widgets/popup/CaptionedQuestion.h"
 
 using namespace engine;
 using namespace OptionControls;
@@ -89,7 +88,7 @@ void OptionScene::goToBackPage() {
 
 void OptionScene::createPopup(int index, std::string_view title, std::string_view message, std::string_view positive,
                               std::string_view negative) {
-    showCaptionedQuestion(*this, index, {title, message, positive, negative});
+    CustomPopup::showBox({CustomPopupKind::TwoButtons, index, title, message, positive, negative}, this);
 }
 
 void OptionScene::onClickPositiveButton(CustomPopup* popup, int index) {

@@ -7,6 +7,7 @@
 #include "online/LoadBalancingListener.h"
 #include "shop/popup/ShopPopup.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/popup/PopupFrame.h"
 
 using namespace engine;
 
@@ -40,8 +41,7 @@ void LoseRecommendPopup::initUI() {
     Node& panel = addGroup(*this, {.at = motion::kAboveScreen, .z = 1});
     motion::dropIn(panel);
     addSprite(panel, "custompopup_img/title_chain.png", {.at = {360, 1140}, .anchor = anchor::kBottom});
-    addNineSlice(panel, "custompopup_img/background.png", {100, 100, 10, 10}, kFrameSize,
-                 {.at = {360, kFrameBottom}, .anchor = anchor::kBottom, .z = 1});
+    PopupFrame::add(panel, kFrameSize, {360, kFrameBottom}, anchor::kBottom, 1);
     addLocalizedSprite(panel, "recommendpopup_bg.png", kResultFolder,
                        {.at = {356.5, kFrameBottom + 66}, .anchor = anchor::kBottom, .z = 2});
 
@@ -53,10 +53,8 @@ void LoseRecommendPopup::initUI() {
                       LocalizedString("TEXT_LOSE_RECOMMEND_SHOP", "Chest Store"), [this] { leaveFor(SCENE_SHOP); });
     addRecommendation(*menu_, kPackageStoreTag, "recommendpopup_package", 260,
                       LocalizedString("TEXT_LOSE_RECOMMEND_PACKAGE", "Package Store"), [this] { openPackageStore(); });
-    Node& closeButton = addCloseButton(*menu_, [this] { close(); },
-                                       {.at = {360, 106}, .z = 10, .tag = kCloseTag, .pressedScale = 1.2F});
-    motion::prepareForPopIn(closeButton);
-    closeButton.runAction(motion::popIn());
+    motion::popInNow(addCloseButton(*menu_, [this] { close(); },
+                                       {.at = {360, 106}, .z = 10, .tag = kCloseTag, .pressedScale = 1.2F}));
 }
 
 void LoseRecommendPopup::close() {

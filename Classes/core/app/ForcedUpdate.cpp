@@ -16,12 +16,5 @@ void ForcedUpdate::read(const Json& reply) {
 
 void ForcedUpdate::createCustomPopup(CustomPopupKind kind, int index, std::string_view title, std::string_view message,
                                      std::string_view positive, std::string_view negative) {
-    const auto popup = CustomPopup::create(kind);
-    popup->setIndex(index);
-    popup->setTitle(title);
-    popup->setMesasge(message);
-    popup->setPositiveButton(positive);
-    popup->setNegativeButton(negative);
-    popup->setDelegate(this);
-    popup->show();
+    CustomPopup::showBox({kind, index, title, message, positive, negative}, this);
 }

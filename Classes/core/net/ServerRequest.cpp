@@ -43,6 +43,10 @@ void send(HttpRequest request, ServerRequest::Callback callback) {
     });
 }
 
+std::string urlWithQuery(const Endpoint& endpoint, const RequestParams& params) {
+    return endpoint.url() + "?" + parameterText(params);
+}
+
 void post(const Endpoint& endpoint, const RequestParams& params, ServerRequest::Callback callback) {
     const std::string url = endpoint.url();
     engine::log("send - {} , {}", url, parameterText(masked(params)));
@@ -69,7 +73,7 @@ void ServerRequest::doPost(const Endpoint& endpoint, const RequestParams& params
 }
 
 void ServerRequest::doGet(const Endpoint& endpoint, const RequestParams& params) {
-    doGet(endpoint.url() + "?" + parameterText(params), endpoint.url());
+    doGet(urlWithQuery(endpoint, params), endpoint.url());
 }
 
 void ServerRequest::doGet(const std::string& fullUrl, const std::string& tag) {
@@ -79,6 +83,11 @@ void ServerRequest::doGet(const std::string& fullUrl, const std::string& tag) {
 void ServerRequest::doPost(const Tracked* owner, const Endpoint& endpoint, const RequestParams& params,
                            Callback callback) {
     post(endpoint, params, guarded(owner, std::move(callback)));
+}
+
+void ServerRequest::doGet(const Tracked* owner, const Endpoint& endpoint, const RequestParams& params,
+                          Callback callback) {
+    send({.url = urlWithQuery(endpoint, params), .tag = endpoint.url()}, guarded(owner, std::move(callback)));
 }
 
 void ServerRequest::gameAppDoPost(const Endpoint& endpoint, const RequestParams& params) {

@@ -47,6 +47,7 @@ public:
 
     /// The reply goes to `callback` instead of a slot, unless `owner` is gone by then.
     void doPost(const engine::Tracked* owner, const Endpoint& endpoint, const RequestParams& params, Callback callback);
+    void doGet(const engine::Tracked* owner, const Endpoint& endpoint, const RequestParams& params, Callback callback);
     void gameAppDoPost(const Endpoint& endpoint, const RequestParams& params);
     void topBarDoPost(const Endpoint& endpoint, const RequestParams& params);
     void doGetProfileImg(const std::string& url, const std::string& tag);

@@ -112,12 +112,17 @@ std::tm ConvertDiffTime(std::string_view text) {
     return time;
 }
 
+std::string digitPicture(char character, DigitStyle style) {
+    std::string path = fmt::format("ui_moneyshop_scene/{}/num_{}.png", folderOf(style), character);
+    return Files::get().exists(path) ? path : std::string();
+}
+
 void SetImageNumber(Node& node, std::string_view text, DigitStyle style, DigitColor color) {
     node.removeAllChildren();
     float x = 0;
     for (const char c : text) {
-        const std::string path = fmt::format("ui_moneyshop_scene/{}/num_{}.png", folderOf(style), c);
-        const auto digit = Files::get().exists(path) ? Sprite::create(path) : nullptr;
+        const std::string path = digitPicture(c, style);
+        const auto digit = path.empty() ? nullptr : Sprite::create(path);
         if (!digit) continue;
         digit->setColor(tintOf(color));
         digit->setPosition({x, 0});

@@ -34,6 +34,8 @@ std::tm ConvertDiffTime(std::string_view text);
 enum class DigitStyle { Normal, Buy, Big };
 enum class DigitColor { White, Yellow, Red };
 
+/// The path of a character's picture; empty when the style has none for it.
+std::string digitPicture(char character, DigitStyle style);
 /// Replaces the node's children by digit pictures of `text`, and gives the node their width.
 void SetImageNumber(engine::Node& node, std::string_view text, DigitStyle style, DigitColor color);
 

@@ -4,6 +4,7 @@
 
 #include "lobby/equipment/FittingRoom.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/popup/PopupFrame.h"
 
 using namespace engine;
 
@@ -52,8 +53,7 @@ void addFinishRow(Node& rows, float y, const FinishCommand* command, const Avata
 
 AvatarStatusPanel::AvatarStatusPanel() {
     setContentSize(kPanelSize);
-    addNineSlice(*this, "custompopup_img/background.png", {100, 100, 10, 10}, kPanelSize,
-                 {.anchor = anchor::kBottomLeft});
+    PopupFrame::add(*this, kPanelSize, {}, anchor::kBottomLeft, 0);
 
     Node& power = addLocalizedSprite(*this, "avatar_power_bg.png", kFolder, boxPlace(60));
     const auto figure = [&](Vec2 at, Color color) {

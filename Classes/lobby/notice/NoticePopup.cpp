@@ -75,9 +75,7 @@ void NoticePopup::addButtons(Node& board) {
                  {.at = {check.width() + 10, check.height() / 2}, .anchor = anchor::kLeft, .size = 24});
     check.setContentSize({caption.boundingBox().maxX(), check.height()});
 
-    CustomMenuItem& close = addCloseButton(menu, [this] { next(); }, {.at = {360, 86}, .tag = kCloseTag});
-    motion::prepareForPopIn(close);
-    close.runAction(motion::popIn());
+    motion::popInNow(addCloseButton(menu, [this] { next(); }, {.at = {360, 86}, .tag = kCloseTag}));
 }
 
 void NoticePopup::next() {

@@ -3,6 +3,7 @@
 #include "engine/scene/Director.h"
 #include "online/contest/ContestContent.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/popup/PopupFrame.h"
 
 using namespace engine;
 
@@ -24,8 +25,7 @@ void ContestNoticePopup::popupShow(const Ref<Contest>& contest) {
     addBackdrop(*this);
     Node& panel = addGroup(*this, {.at = motion::kAboveScreen});
     addSprite(panel, "custompopup_img/title_chain.png", {.at = {360, kPanelTop - 10}, .anchor = anchor::kBottom});
-    addNineSlice(panel, "custompopup_img/background.png", {100, 100, 10, 10}, kPanelSize,
-                 {.at = {360, kPanelTop}, .anchor = anchor::kTop});
+    PopupFrame::add(panel, kPanelSize, {360, kPanelTop}, anchor::kTop, 0);
     const Vec2 foot{360, kPanelTop - kPanelSize.height + 66};
     addPoster(panel, foot);
     addControls(panel, foot.y + kBarHeight / 2);

@@ -12,7 +12,6 @@
 #include "online/friends/FriendSearchBar.h"
 #include "widgets/dialog/DialogParts.h"
 #include "widgets/layout/Layout.h"
-#include "widgets/popup/CaptionedQuestion.h"
 
 using namespace engine;
 
@@ -120,7 +119,7 @@ void FriendScene::doMsgReceived(TouchStatus status) {
 
 void FriendScene::createPopup(int index, std::string_view title, std::string_view message, std::string_view yes,
                               std::string_view no) {
-    showCaptionedQuestion(*this, index, {.title = title, .message = message, .positive = yes, .negative = no});
+    CustomPopup::showBox({CustomPopupKind::TwoButtons, index, title, message, yes, no}, this);
 }
 
 void FriendScene::jellyBtn(Node& button) {

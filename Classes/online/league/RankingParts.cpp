@@ -46,9 +46,7 @@ void addScreenFrame(Node& popup, float bottomFrameTop, std::function<void()> onC
 }
 
 void addFootCloseButton(Node& popup, std::function<void()> onClose) {
-    Node& close = addCloseButton(popup, std::move(onClose), {.at = {360, 86}, .z = 30, .tag = kCloseTag});
-    motion::prepareForPopIn(close);
-    close.runAction(motion::popIn());
+    motion::popInNow(addCloseButton(popup, std::move(onClose), {.at = {360, 86}, .z = 30, .tag = kCloseTag}));
 }
 
 std::string leagueIconFor(int points) {

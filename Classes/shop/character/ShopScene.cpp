@@ -15,6 +15,7 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/WearItem.h"
 #include "widgets/topbar/TopbarLayer.h"
+#include "widgets/popup/PopupFrame.h"
 
 using namespace engine;
 
@@ -71,8 +72,7 @@ void ShopScene::basicUiSetting() {
     topbar_ = addChild(makeRef<TopbarLayer>(), kTopbarZ);
     topbar_->setObserverName(TouchStatusNotification::kShop);
     addSprite(*this, "ui_main_scene/main_scene_bg.jpg", {.at = kScreenCenter, .scale = 2});
-    addNineSlice(*this, "custompopup_img/background.png", {100, 100, 10, 10}, {708, 1078},
-                 {.at = {10, 1178}, .anchor = anchor::kTopLeft, .z = 5, .tag = kPanelTag});
+    PopupFrame::add(*this, {708, 1078}, {10, 1178}, anchor::kTopLeft, 5).setTag(kPanelTag);
     shelves_ = addChild(makeRef<ProductShelves>(
                             ProductShelves::Place::Screen, [this](const ShopItem& item) { buy(item); },
                             [this] { ShopRequests::requestShopInfo(*this); }),

@@ -74,9 +74,7 @@ void LimitedCharacterPackagePopup::addFrame() {
               {.at = {360, kBarY}, .anchor = anchor::kTop, .z = 4});
 
     menu_ = &addMenu(*this, {.z = 10});
-    auto& closeButton = addCloseButton(*menu_, [this] { close(); }, {.at = {360, 86}, .tag = kCloseTag});
-    motion::prepareForPopIn(closeButton);
-    closeButton.runAction(motion::popIn());
+    motion::popInNow(addCloseButton(*menu_, [this] { close(); }, {.at = {360, 86}, .tag = kCloseTag}));
     backButton_ = &addButton(*menu_, pressable("ui_limited_character_package_popup/limit_buy_button_back"),
                              [this] {
                                  if (!payment_.isRunning()) changePage({});

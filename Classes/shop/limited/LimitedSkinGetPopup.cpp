@@ -10,6 +10,7 @@
 #include "widgets/effects/Fireworks.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/WearItem.h"
+#include "widgets/popup/PopupFrame.h"
 
 using namespace engine;
 
@@ -27,16 +28,13 @@ constexpr Color kUsedButton{80, 80, 80};
 LimitedSkinGetPopup::LimitedSkinGetPopup() {
     enableTouch({.priority = 0, .swallows = true});
     addFadingDim(*this);
-    addNineSlice(*this, "custompopup_img/background.png", {100, 100, 10, 10}, {624, 956},
-                 {.at = {360, 130}, .anchor = anchor::kBottom, .z = 1});
+    PopupFrame::add(*this, {624, 956}, {360, 130}, anchor::kBottom, 1);
     addSprite(*this, limitedPicture("get_bg", "jpg"), {.at = kArtTop, .anchor = anchor::kTop, .z = 2});
     for (const float y : {592.0F, 502.0F})
         addSprite(*this, limitedPicture("get_line"), {.at = {360, y}, .anchor = anchor::kTop, .z = kContentZ});
 
     menu_ = &addMenu(*this, {.z = 10});
-    auto& closeButton = addCloseButton(*menu_, [this] { close(); }, {.at = {360, 86}, .tag = kCloseTag});
-    motion::prepareForPopIn(closeButton);
-    closeButton.runAction(motion::popIn());
+    motion::popInNow(addCloseButton(*menu_, [this] { close(); }, {.at = {360, 86}, .tag = kCloseTag}));
     launchFireworks(*this, {160, 700}, {600, 900});
 }
 

@@ -60,10 +60,6 @@ std::string titleOf(MoneyShopFace face) {
     }
 }
 
-std::string noticeTitle() {
-    return LocalizedString("TEXT_NOTICE", "Notification");
-}
-
 /// Starting the purchase is left to the activity. The one-time key stays out of the log.
 void androidInappItemBuy(std::string_view productId) {
     log("in-app purchase of {}", productId);
@@ -147,14 +143,14 @@ void MoneyShopScene::menuCallbackFinish(const PaymentContent& row) {
 void MoneyShopScene::askToBuy(int chargeSeq) {
     busy_ = true;
     if (UserInfo::getInstance().getUserGameInfo().cash < kFewestCrosses) return showShortage();
-    createPopup(CustomPopupKind::TwoButtons, chargeSeq, noticeTitle(),
-                LocalizedString("TEXT_BUY_MESSAGE", "Really purchase?"));
+    CustomPopup::showQuestion(LocalizedString("TEXT_BUY_MESSAGE", "Really purchase?"), this, chargeSeq);
 }
 
 void MoneyShopScene::buyCrosses(int row) {
     if (std::cmp_greater_equal(row, InappItemList.size())) {
-        return createPopup(CustomPopupKind::Confirm, kNotOnSale, LocalizedString("TEXT_SHOP_ERROR_POPUP_TITLE_READY"),
-                           LocalizedString("TEXT_SHOP_ERROR_POPUP_CONTENT_READY"));
+        CustomPopup::showBox({CustomPopupKind::Confirm, kNotOnSale, LocalizedString("TEXT_SHOP_ERROR_POPUP_TITLE_READY"),
+                           LocalizedString("TEXT_SHOP_ERROR_POPUP_CONTENT_READY")}, this);
+        return;
     }
     crossRow_ = static_cast<std::size_t>(row);
     consume_ = true;
@@ -187,8 +183,7 @@ void MoneyShopScene::completePurchase(const Json& totals) {
     UserInfo::getInstance().updateReward(totals);
     if (topbar_) topbar_->dataLoad();
     if (consume_) androidInappConsume();
-    createPopup(CustomPopupKind::Confirm, kCompleted, noticeTitle(),
-                LocalizedString("TEXT_BUY_COMPLETE", "Purchase completed."));
+    CustomPopup::showNotice(LocalizedString("TEXT_BUY_COMPLETE", "Purchase completed."), this, kCompleted);
     sound::play("sound/ui/money_machine.mp3");
 }
 
@@ -199,18 +194,8 @@ void MoneyShopScene::pushGoldShop() const {
     shop->showAni();
 }
 
-void MoneyShopScene::createPopup(CustomPopupKind kind, int index, std::string_view title, std::string_view message) {
-    const auto popup = CustomPopup::create(kind);
-    popup->setIndex(index);
-    popup->setTitle(title);
-    popup->setMesasge(message);
-    popup->setDelegate(this);
-    popup->show();
-}
-
 void MoneyShopScene::showShortage() {
-    createPopup(CustomPopupKind::Confirm, kShortage, noticeTitle(),
-                LocalizedString("TEXT_NOT_ENOUGH_CASH", "Not enough Crosses!"));
+    CustomPopup::showNotice(LocalizedString("TEXT_NOT_ENOUGH_CASH", "Not enough Crosses!"), this, kShortage);
 }
 
 void MoneyShopScene::closePopup(CustomPopup& popup) {

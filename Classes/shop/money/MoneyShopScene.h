@@ -41,7 +41,6 @@ private:
     void completePurchase(const Json& totals);
     void pushGoldShop() const;
 
-    void createPopup(CustomPopupKind kind, int index, std::string_view title, std::string_view message);
     void showShortage();
     void closePopup(CustomPopup& popup);
 

@@ -76,6 +76,13 @@ Ref<CommonDialog> CommonDialog::create(int width, int height, int top, CommonDia
     return dialog;
 }
 
+Ref<CommonDialog> CommonDialog::create(int width, int height, int top, CommonDialogTitleStyle style,
+                                       std::string_view title, bool chain, GetItemKind kind, int amount, bool dimmed) {
+    auto dialog = create(width, height, top, style, title, chain);
+    dialog->setUIGetItem(kind, amount, dimmed);
+    return dialog;
+}
+
 Ref<CommonDialog> CommonDialog::createShop(int width, int height, int top, std::string_view title) {
     auto dialog = create(width, height, top, CommonDialogTitleStyle::None, true);
     addSprite(*dialog, "ui_shop_scene/shop_popup_top.png", {.at = {360, 1220}, .anchor = anchor::kTop, .z = 1});
@@ -86,8 +93,7 @@ Ref<CommonDialog> CommonDialog::createShop(int width, int height, int top, std::
 
 Ref<CommonDialog> CommonDialog::createSimpleGetItemDialog(GetItemKind kind, int amount, CommomDialogDelegate* delegate,
                                                           bool animated) {
-    auto dialog = create(616, 867, 99, CommonDialogTitleStyle::Normal, true);
-    dialog->setUIGetItem(kind, amount, animated);
+    auto dialog = create(616, 867, 99, CommonDialogTitleStyle::Normal, "", true, kind, amount, animated);
     dialog->setCommomDialogDelegate(delegate);
     if (animated) {
         dialog->setPosition(motion::kAboveScreen);
@@ -133,10 +139,9 @@ void CommonDialog::setUIGetItem(GetItemKind kind, int amount, bool dimmed) {
     addLabel(*this, LocalizedFormat("TEXT_REWARD_GET_COMMENT", "You've get +%d %s", amount, name),
              {.at = belowTop(700), .z = 11, .size = 40, .color = {116, 61, 0}, .box = {370, 160}});
 
-    auto& close = addCloseButton(*this, [this] { closeGetItem(); }, {.at = {306, 245}, .z = 10, .tag = kCloseTag});
+    auto& close = addCloseButton(*this, [this] { menuCallback(); }, {.at = {306, 245}, .z = 10, .tag = kCloseTag});
     close.setPosition(close.position() + Vec2{close.width() / 2, -close.height() / 2});
-    motion::prepareForPopIn(close);
-    close.runAction(motion::popIn());
+    motion::popInNow(close);
     sound::play(sound::kItemPop);
 }
 
@@ -151,7 +156,7 @@ void CommonDialog::showAni(int distance) {
     sound::play(sound::kPopupDrop);
 }
 
-void CommonDialog::closeGetItem() {
+void CommonDialog::menuCallback() {
     removeFromParent();
     if (delegate_) delegate_->onClickBackButton(0);
 }

@@ -29,6 +29,8 @@ public:
                                             std::string_view title, bool chain);
     static engine::Ref<CommonDialog> create(int width, int height, int top, CommonDialogTitleStyle style,
                                             bool chain = false);
+    static engine::Ref<CommonDialog> create(int width, int height, int top, CommonDialogTitleStyle style,
+                                            std::string_view title, bool chain, GetItemKind kind, int amount, bool dimmed);
     /// The shop's panel, under its stall front.
     static engine::Ref<CommonDialog> createShop(int width, int height, int top, std::string_view title);
     /// Announces what the player has received. An animated one dims the screen and slides in by itself.
@@ -51,7 +53,8 @@ private:
     engine::Vec2 belowTop(int depth) const;
     void addTitle(CommonDialogTitleStyle style);
     void addTitleLabel(engine::Vec2 at);
-    void closeGetItem();
+    /// The get-item dialog's close button.
+    void menuCallback();
 
     engine::Weak<CommomDialogDelegate> delegate_;
     engine::Ref<engine::Label> titleLabel_;

@@ -25,6 +25,11 @@ Action popIn() {
     return act::spawn({act::fadeIn(0.1F), act::sequence({act::scaleTo(0.15F, 1.3F), act::scaleTo(0.15F, 1)})});
 }
 
+void popInNow(Node& node) {
+    prepareForPopIn(node);
+    node.runAction(popIn());
+}
+
 Action jelly() {
     return act::sequence({act::scaleTo(0.1F, 1.1F, 0.8F), act::eased(ease::elasticOut(), act::scaleTo(0.3F, 1))});
 }

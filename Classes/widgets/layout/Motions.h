@@ -19,6 +19,8 @@ void dropIn(engine::Node& panel, std::function<void()> done = {});
 void prepareForPopIn(engine::Node& node);
 /// Fades in while swelling past the full size and back: how close buttons appear.
 engine::Action popIn();
+/// Both at once, for a button that does not wait for its window to arrive.
+void popInNow(engine::Node& node);
 
 /// Squashes and springs back: how a picture that serves as a button answers a touch.
 engine::Action jelly();

@@ -16,6 +16,10 @@ constexpr int kPopupBackdropOpacity = 204;
 constexpr float kCaptionSize = 24;
 constexpr float kMessageSize = 30;
 
+std::string noticeTitle() {
+    return LocalizedString("TEXT_NOTICE", "Notification");
+}
+
 }  // namespace
 
 void CustomPopupDelegate::onClickConfirmButton(CustomPopup* popup, int /*index*/) {
@@ -48,23 +52,25 @@ Ref<CustomPopup> CustomPopup::customMessageBox(std::string_view title, std::stri
     return popup;
 }
 
-Ref<CustomPopup> CustomPopup::showNotice(std::string_view message, CustomPopupDelegate* delegate, int index) {
-    auto popup = customMessageBox(LocalizedString("TEXT_NOTICE", "Notification"), message);
+Ref<CustomPopup> CustomPopup::showBox(const Box& box, CustomPopupDelegate* delegate) {
+    auto popup = create(box.kind);
+    popup->setIndex(box.index);
+    popup->setTitle(box.title);
+    popup->setMesasge(box.message);
+    popup->setPositiveButton(box.positive);
+    popup->setNegativeButton(box.negative);
     popup->setDelegate(delegate);
-    popup->setIndex(index);
     popup->show();
     return popup;
 }
 
+Ref<CustomPopup> CustomPopup::showNotice(std::string_view message, CustomPopupDelegate* delegate, int index) {
+    return showBox({CustomPopupKind::Confirm, index, noticeTitle(), message}, delegate);
+}
+
 Ref<CustomPopup> CustomPopup::showQuestion(std::string_view message, CustomPopupDelegate* delegate, int index,
                                            std::string_view title) {
-    auto popup = create(CustomPopupKind::TwoButtons);
-    popup->setTitle(title.empty() ? LocalizedString("TEXT_NOTICE", "Notification") : title);
-    popup->setMesasge(message);
-    popup->setDelegate(delegate);
-    popup->setIndex(index);
-    popup->show();
-    return popup;
+    return showBox({CustomPopupKind::TwoButtons, index, title.empty() ? noticeTitle() : title, message}, delegate);
 }
 
 Ref<CustomPopup> CustomPopup::showNetworkError(CustomPopupDelegate* delegate, int index) {

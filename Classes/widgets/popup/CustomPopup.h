@@ -47,6 +47,18 @@ public:
     static engine::Ref<CustomPopup> create(CustomPopupKind kind = CustomPopupKind::NoButtons, int width = 0,
                                            int height = 0, int top = 0);
 
+    /// A message box in its usual frame.
+    struct Box {
+        CustomPopupKind kind = CustomPopupKind::Confirm;
+        int index = 0;
+        std::string_view title{};
+        std::string_view message{};
+        /// An empty caption keeps "Yes" and "No".
+        std::string_view positive{};
+        std::string_view negative{};
+    };
+
+    static engine::Ref<CustomPopup> showBox(const Box& box, CustomPopupDelegate* delegate);
     /// A box with one confirm button, not yet shown.
     static engine::Ref<CustomPopup> customMessageBox(std::string_view title, std::string_view message);
     /// Shows a message box titled "Notification".
@@ -116,6 +128,8 @@ private:
     void report(Report click);
     void addBackdropUnlessOff();
     void addBoxButtons(engine::Node& frame);
+    /// Shows the offer's close button, once the player has had time to read.
+    static void showBackBtnAni(engine::Node& closeButton);
 
     CustomPopupKind kind_;
     engine::Size frameSize_;

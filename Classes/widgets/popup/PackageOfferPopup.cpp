@@ -109,10 +109,14 @@ void CustomPopup::popupGuildPackage(PackageOffer kind) {
 
     sound::play(sound::kPopupDrop);
     container.runAction(
-        act::sequence({act::delay(noBackdrop_ ? 0 : 1), motion::slideHome(), act::delay(kCloseButtonWait),
-                       act::call([&close] { close.runAction(motion::popIn()); })}));
+        act::sequence({act::delay(noBackdrop_ ? 0 : 1), motion::slideHome(), 
+                       act::call([&close] { showBackBtnAni(close); })}));
     addBackdropUnlessOff();
     setTag(kPackageOfferTag);
+}
+
+void CustomPopup::showBackBtnAni(Node& closeButton) {
+    closeButton.runAction(act::sequence({act::delay(kCloseButtonWait), motion::popIn()}));
 }
 
 void CustomPopup::enabledGuildPackageTouch(bool enabled) {
