@@ -1,11 +1,12 @@
 #include "shop/money/MoneyShopRows.h"
 
-#include <fmt/format.h>
-
 #include "core/text/LocalizedString.h"
 #include "widgets/layout/Layout.h"
+#include "shop/common/ShopFigures.h"
+#include "shop/ShopItem.h"
 
 using namespace engine;
+using StringUtils::DigitStyle;
 
 namespace MoneyShopRows {
 
@@ -18,44 +19,18 @@ constexpr float kMiddle = 95;
 /// What lies between the times sign and the price plate, and on the plate beside its sign.
 constexpr float kAmountRoom = 108;
 constexpr float kPriceRoom = 86;
-constexpr float kGapAfterPoint = 5;
 
-struct Digits {
-    std::string_view folder;
-    float scale;
-};
-
-constexpr Digits kNormalDigits{"normal_num", 0.8F};
-constexpr Digits kBigDigits{"big_num", 1};
-constexpr Digits kBuyDigits{"buy_num", 1};
-
-/// Spells `text` in pictures, shrunk where it would be wider than `room`.
-void imageNumberLabel(Node& node, const Digits& digits, std::string_view text, float room) {
-    float width = 0;
-    for (const char c : text) {
-        const Sprite& digit = addSprite(node, fmt::format("ui_moneyshop_scene/{}/num_{}.png", digits.folder, c),
-                                        {.at = {width, 0}, .anchor = anchor::kLeft});
-        width += digit.width() + (c == 'c' ? kGapAfterPoint : 0);
-    }
-    node.setContentSize({width, 0});
-    node.setScale(std::min(digits.scale, room / width));
-}
-
-std::string_view iconOf(MoneyShopFace face) {
+ShopProductType goodsOf(MoneyShopFace face) {
     switch (face) {
-        case MoneyShopFace::Gold: return "ui_common/common_ui_icon_big_gold.png";
-        case MoneyShopFace::Cross: return "ui_common/common_ui_icon_big_cash.png";
-        default: return "ui_common/common_ui_icon_big_heart.png";
+        case MoneyShopFace::Gold: return ShopProductType::Gold;
+        case MoneyShopFace::Cross: return ShopProductType::Cross;
+        default: return ShopProductType::Heart;
     }
 }
 
 void addPrice(Node& cell, MoneyShopFace face, std::string_view price) {
-    addSprite(
-        cell,
-        face == MoneyShopFace::Cross ? "ui_moneyshop_scene/shop_dollar_bg.png" : "ui_moneyshop_scene/shop_cross_bg.png",
-        {.at = {345, kMiddle}, .tag = kPriceSignTag});
-    Node& digits = addGroup(cell, {.at = {405, kMiddle}, .anchor = anchor::kRight, .tag = kPriceTag});
-    imageNumberLabel(digits, kBuyDigits, price, kPriceRoom);
+    addSprite(cell, pricePlate(goodsOf(face)), {.at = {345, kMiddle}, .tag = kPriceSignTag});
+    imageNumberLabel(cell, DigitStyle::Buy, price, {.at = {405, kMiddle}, .anchor = anchor::kRight, .tag = kPriceTag}, kPriceRoom);
 }
 
 }  // namespace
@@ -77,10 +52,9 @@ bool offersVideo(MoneyShopFace face, const PaymentContent& row) {
 void fillCell(Node& cell, MoneyShopFace face, const PaymentContent& row, OnClick onButton) {
     addNineSlice(cell, "ui_mission_scene/mission_content_bg.png", {}, {545, 170},
                  {.at = {299, 100}, .tag = kBackgroundTag});
-    addSprite(cell, iconOf(face), {.at = {90, kMiddle}});
+    addSprite(cell, currencyIcon(goodsOf(face)), {.at = {90, kMiddle}});
     addSprite(cell, "ui_moneyshop_scene/shop_multi.png", {.at = {145, kMiddle}});
-    Node& amount = addGroup(cell, {.at = {170, kMiddle}, .anchor = anchor::kLeft, .tag = kAmountTag});
-    imageNumberLabel(amount, face == MoneyShopFace::Gold ? kNormalDigits : kBigDigits, row.getPayCount(), kAmountRoom);
+    imageNumberLabel(cell, face == MoneyShopFace::Gold ? DigitStyle::Normal : DigitStyle::Big, row.getPayCount(), {.at = {170, kMiddle}, .anchor = anchor::kLeft, .tag = kAmountTag}, kAmountRoom);
 
     const bool video = offersVideo(face, row);
     if (!video) addPrice(cell, face, row.getPayPrice());

@@ -7,6 +7,7 @@
 
 #include "shop/ShopItem.h"
 #include "widgets/layout/Layout.h"
+#include "shop/common/ShopFigures.h"
 
 using namespace engine;
 using StringUtils::DigitStyle;
@@ -32,19 +33,16 @@ Node& addLayer(Node& cell, int tag) {
     return addGroup(cell, {.tag = tag});
 }
 
-/// `at` is the middle of the first digit.
-void imageNumberLabel(Node& parent, DigitStyle style, int number, Vec2 at, float scale = 1) {
-    addDigits(parent, std::to_string(number),
-              {.at = at, .anchor = anchor::kBottomLeft, .scale = style == DigitStyle::Normal ? 0.8F : scale}, style);
+void addAmount(Node& layer, DigitStyle style, int amount, Vec2 left, float scale = 1) {
+    imageNumberLabel(layer, style, std::to_string(amount), {.at = left, .anchor = anchor::kLeft, .scale = scale});
 }
 
 /// A plate with a money's sign at its left, and the whole part of the price.
 void addPricePlate(Node& layer, std::string_view plate, const ShopItem& row, Vec2 at) {
     const int price = static_cast<int>(row.getPrice());
     Sprite& ground = addSprite(layer, plate, {.at = at});
-    addDigits(ground, std::to_string(price),
-              {.at = {ground.width() / 2 + 30, ground.height() / 2}, .scale = price < 1000 ? 1 : 0.9F},
-              DigitStyle::Buy);
+    imageNumberLabel(ground, DigitStyle::Buy, std::to_string(price),
+              {.at = {ground.width() / 2 + 18, ground.height() / 2}, .scale = price < 1000 ? 1 : 0.9F});
 }
 
 void addBuyButton(Node& layer, std::string_view stem, Vec2 at, OnClick onBuy) {
@@ -56,22 +54,9 @@ void addBadge(Node& layer, std::string_view name, std::string_view text, Vec2 at
     addCaption(addSprite(layer, picture(name), {.at = at}), text, {.size = size});
 }
 
-std::string_view iconOf(ShopProductType type) {
-    switch (type) {
-        case ShopProductType::Gold: return "ui_common/common_ui_icon_big_gold.png";
-        case ShopProductType::Heart: return "ui_common/common_ui_icon_big_heart.png";
-        default: return "ui_common/common_ui_icon_big_cash.png";
-    }
-}
-
 float firstPurchaseAmountScale(int amount) {
     constexpr std::array kByDigits{1.0F, 1.0F, 0.9F, 0.8F, 0.73F};
     return kByDigits[std::min(std::to_string(amount).size(), kByDigits.size()) - 1];
-}
-
-std::string priceText(double price) {
-    constexpr std::string_view kKey = "TEXT_SHOP_PRICE";
-    return formatText(hasLocalizedString(kKey) ? LocalizedString(kKey) : "%d￥", static_cast<int>(price));
 }
 
 void addPackagePrice(Node& layer, const ShopItem& row) {
@@ -92,14 +77,11 @@ void addPackagePrice(Node& layer, const ShopItem& row) {
 void updateCellMoneyShopUI(Node& cell, const ShopItem& row, OnClick onBuy) {
     Node& layer = addLayer(cell, kMoneyLayerTag);
     const ShopProductType type = row.getItemType();
-    addSprite(layer, iconOf(type), {.at = {84, 94}, .scale = 1.15F});
+    addSprite(layer, currencyIcon(type), {.at = {84, 94}, .scale = 1.15F});
     addSprite(layer, "ui_moneyshop_scene/shop_multi.png", {.at = {176, 122}});
-    imageNumberLabel(layer, type == ShopProductType::Gold ? DigitStyle::Normal : DigitStyle::Big, row.getPayCount(),
-                     {214, 124});
-    addPricePlate(layer,
-                  type == ShopProductType::Cross ? "ui_moneyshop_scene/shop_dollar_bg.png"
-                                                 : "ui_moneyshop_scene/shop_cross_bg.png",
-                  row, {228, 58});
+    addAmount(layer, type == ShopProductType::Gold ? DigitStyle::Normal : DigitStyle::Big, row.getPayCount(),
+                     {200, 124});
+    addPricePlate(layer, pricePlate(type), row, {228, 58});
     addBuyButton(layer, "ui_moneyshop_scene/btn_buy", {465, 94}, std::move(onBuy));
 }
 
@@ -108,7 +90,7 @@ void updateCellFirstShopUI(Node& cell, const ShopItem& row, OnClick onBuy) {
     addSprite(layer, picture("shop_first_bg"), {.at = {278, 111}});
     addSprite(layer, picture(fmt::format("shop_first_cross_{}", row.getProductSeq())), {.at = {96, 116}});
     addSprite(layer, picture("shop_first_x"), {.at = {40, 42}});
-    imageNumberLabel(layer, DigitStyle::Big, row.getPayCount(), {74, 44}, firstPurchaseAmountScale(row.getPayCount()));
+    addAmount(layer, DigitStyle::Big, row.getPayCount(), {58, 44}, firstPurchaseAmountScale(row.getPayCount()));
     addSprite(layer, picture("shop_first_plus"), {.at = {190, 112}});
     addSprite(layer, picture("shop_first_reward_zombie"), {.at = {290, 112}});
     addBadge(layer, "shop_first_bonus_bg", LocalizedFormat("TEXT_FIRST_BONUS", "%d Bonus!", row.getFirstBonus()),

@@ -6,6 +6,7 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/popup/CustomPopup.h"
 #include "widgets/popup/PopupFrame.h"
+#include "shop/common/ShopFigures.h"
 
 using namespace engine;
 
@@ -100,21 +101,15 @@ void addSaleColumns(Node& parent, const Ref<ShopItem>& item) {
                 {468, 410}, 34, kColumnWidth);
 }
 
-/// No table defines the key, since it stands for two formats; each default applies.
-std::string priceFormat(std::string_view fallback) {
-    constexpr std::string_view kKey = "TEXT_SHOP_PRICE";
-    return hasLocalizedString(kKey) ? LocalizedString(kKey) : std::string(fallback);
-}
-
 void addPrice(Node& button, const ShopItem& item) {
     const bool discounted = item.getDisCountPercent() > 0;
     addCaption(
         button,
-        formatText(priceFormat("%d￥ %s"), static_cast<int>(item.getPrice()), LocalizedString("TEXT_BUY", "Buy")),
+        buyCaption(item.getPrice()),
         {.at = {discounted ? 60 : 0, 4}, .size = 32, .color = kPriceColor, .fitWidth = discounted ? 150.0F : 0});
     if (!discounted) return;
     const Label& former =
-        addCaption(button, formatText(priceFormat("%d￥"), static_cast<int>(item.getDisCountedPrice())),
+        addCaption(button, priceText(item.getDisCountedPrice()),
                    {.at = {-60, 4}, .z = 2, .size = 32, .color = kPriceColor, .fitWidth = 84});
     addSprite(button, "ui_shop_scene/shop_content_package_discount_line.png", {.at = former.position(), .z = 3});
 }
