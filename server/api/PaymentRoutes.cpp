@@ -9,15 +9,15 @@
 namespace server {
 namespace {
 
-Product findForRealMoney(Request& request, const Player& player, std::string_view key) {
-    Product product = shop::findBuyable(request.tables, player, request.form.integer(key), request.now);
+Product findForRealMoney(Request& request, const Player& player) {
+    Product product = shop::findBuyable(request.tables, player, request.form.integer("product_seq"), request.now);
     require(product.currency == Currency::RealMoney, Status::NotAllowed, "the product is not sold for real money");
     return product;
 }
 
 /// Opens an order. Both channels' forms come here, and only the product is read from them: the price is ours.
 Json chargeReady(Request& request, Player& player) {
-    const Product product = findForRealMoney(request, player, "product_seq");
+    const Product product = findForRealMoney(request, player);
     const std::string code = newSecret();
     request.database.run("INSERT INTO payment (code_hash, user_seq, product_seq) VALUES (?, ?, ?)", hashSecret(code),
                          player.userSeq, product.seq);
@@ -41,7 +41,7 @@ void settleOrder(Request& request, const Player& player) {
 /// No money moves, so the player's word that the order was paid is enough. A real store would be asked here.
 Json chargeComplete(Request& request, Player& player) {
     settleOrder(request, player);
-    const Product product = findForRealMoney(request, player, "product_seq");
+    const Product product = findForRealMoney(request, player);
     player.chargeTotal += product.price;
     Json reply = shop::deliver(request.tables, request.dice, player, product, request.now);
     if (product.itemSeq != 0) reply.set("item_list", {{"item_seq", product.itemSeq}, {"add_count", product.copies}});
@@ -62,8 +62,8 @@ Json receiveGift(Request& request, Player& player) {
     return chests::open(request.tables, player, chest, request.now);
 }
 
-Json randomKey(Request& request, Player& player) {
-    findForRealMoney(request, player, "charge_seq");
+Json randomKey(Request& request, Player& /*player*/) {
+    require(request.tables.shop.storeGoods.contains(request.form.integer("charge_seq")), Status::BadRequest, "the store does not sell it");
     return {{"random_key", newSecret()}};
 }
 

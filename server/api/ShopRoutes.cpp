@@ -2,6 +2,7 @@
 #include "rules/Inventory.h"
 #include "rules/Shop.h"
 #include "rules/Wallet.h"
+#include "base/Secrets.h"
 
 namespace server {
 namespace {
@@ -38,8 +39,17 @@ Json buy(Request& request, Player& player) {
     return reply;
 }
 
-/// An advert's reward, or the money shop's gold and hearts. The money shop's crosses are refused, because no store
-/// can vouch for their payment.
+/// No money moves, so any receipt is believed, once. A real store would be asked here.
+Json redeemReceipt(Request& request, Player& player, int chargeSeq, const StoreGoods& goods) {
+    const std::string& receipt = request.form.text("token");
+    require(!receipt.empty() && request.form.text("product_id") == goods.productId, Status::OrderUnknown, "the receipt is not for these goods");
+    const int added = request.database.run("INSERT OR IGNORE INTO payment (code_hash, user_seq, product_seq, settled) VALUES (?, ?, ?, 1)", hashSecret(receipt), player.userSeq, chargeSeq);
+    require(added == 1, Status::OrderSettled, "the receipt has been redeemed");
+    wallet::credit(player, {.cash = goods.cash});
+    return wallet::totals(player);
+}
+
+/// An advert's reward, or whatever the money shop sells.
 Json chargeResource(Request& request, Player& player) {
     const Economy& economy = request.tables.economy;
     const int chargeSeq = request.form.integer("charge_seq");
@@ -50,10 +60,14 @@ Json chargeResource(Request& request, Player& player) {
         wallet::credit(player, advert->second);
         return wallet::totals(player);
     }
+    const auto& storeGoods = request.tables.shop.storeGoods;
+    if (const auto goods = storeGoods.find(chargeSeq); goods != storeGoods.end()) {
+        return redeemReceipt(request, player, chargeSeq, goods->second);
+    }
 
     const Product product = shop::findBuyable(request.tables, player, chargeSeq, request.now);
     require(product.type == ProductType::Gold || product.type == ProductType::Hearts, Status::NotAllowed,
-            "only gold and hearts are sold here");
+            "the money shop does not sell it");
     require(player.cash >= product.price, Status::NotEnoughCashForResource, "not enough crosses");
     wallet::pay(player, product.currency, product.price);
     return shop::deliver(request.tables, request.dice, player, product, request.now)["reward"];

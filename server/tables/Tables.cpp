@@ -151,6 +151,9 @@ void readShop(const Json& file, Tables& tables) {
     for (const Json& row : characters["by_grade"].elements()) shop.characterByGrade.push_back(readPriced(row));
     shop.firstPurchaseBoxType = readBoxType(file["first_purchase"], tables.economy);
     shop.firstPurchaseSet = file["first_purchase"]["set"].asInt();
+    for (const Json& row : file["store_goods"].elements()) {
+        shop.storeGoods[row["seq"].asInt()] = {row["product_id"].asText(), row["cash"].asInt()};
+    }
     for (const Json& row : file["gifts"].elements()) {
         shop.gifts.push_back({row["seq"].asInt(), row["charge_total"].asInt(), readBoxType(row, tables.economy),
                               row.intOr("wing_seq", 0)});

@@ -155,6 +155,12 @@ struct Gift {
     int wingSeq = 0;
 };
 
+/// Crosses that the money shop sells through the platform's store, which sets their price.
+struct StoreGoods {
+    std::string productId;
+    int cash = 0;
+};
+
 struct ShopTable {
     std::vector<Product> products;
     /// The product numbers of the parts on sale, and what a part of each grade costs.
@@ -165,6 +171,8 @@ struct ShopTable {
     int firstPurchaseBoxType = 0;
     int firstPurchaseSet = 0;
     std::vector<Gift> gifts;
+    /// By charge number.
+    std::map<int, StoreGoods> storeGoods;
 };
 
 /// A made-up player who keeps the ranking of a new server from being empty.

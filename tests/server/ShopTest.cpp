@@ -153,13 +153,20 @@ TEST_F(ShopTest, AnAdvertPaysAtMostEveryHalfMinute) {
     EXPECT_EQ(kim.ok(kResource, "charge_seq=204")["gold"], 1500);
 }
 
-TEST_F(ShopTest, TheMoneyShopSellsGoldAndHeartsButNoUnverifiedCrosses) {
+TEST_F(ShopTest, TheMoneyShopSellsGoldAndHeartsAndHonoursAReceiptOnce) {
     EXPECT_EQ(kim.status(kResource, "charge_seq=203"), Status::NotEnoughCashForResource);
     EXPECT_EQ(kim.ok(kResource, "charge_seq=201")["gold"], 21000);
     EXPECT_EQ(kim.ok(kResource, "charge_seq=102")["heart"], 27);
     EXPECT_FALSE(kim.ok("/Bramblyte/mobile/user/random/key", "charge_seq=301")["random_key"].asText().empty());
-    EXPECT_EQ(kim.status(kResource, "charge_seq=301&product_id=cash_1000&token=x"), Status::NotAllowed);
-    EXPECT_EQ(stateOf(kim).cash, 0);
+
+    const std::string receipt = "charge_seq=301&product_id=cash_1000&token=x";
+    EXPECT_EQ(kim.ok(kResource, receipt)["cash"], 50);
+    EXPECT_EQ(kim.status(kResource, receipt), Status::OrderSettled);
+    EXPECT_EQ(join("Eve").status(kResource, receipt), Status::OrderSettled);
+    EXPECT_EQ(kim.status(kResource, "charge_seq=302&product_id=cash_1000&token=y"), Status::OrderUnknown);
+    EXPECT_EQ(kim.status(kResource, "charge_seq=303&product_id=cash_1000&token=y"), Status::NotAllowed);
+    EXPECT_EQ(kim.status("/shop/charge/complete", "product_seq=301&secret_code=x"), Status::OrderSettled);
+    EXPECT_EQ(stateOf(kim).cash, 50);
 }
 
 }  // namespace

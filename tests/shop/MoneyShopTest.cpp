@@ -85,7 +85,6 @@ TEST_F(MoneyShop, TheActivityReportsAPurchaseOfCrossesToTheOpenShopOnly) {
     arriveWith(0);
     game.server().setReplyHook([](server::OutgoingReply& reply) {
         if (reply.path == api::kMobileRandomKey.path) reply.body = R"({"status": 0, "random_key": "hushhush"})";
-        if (reply.path == api::kMobileChargeResource.path) reply.body = R"({"status": 0, "cash": 100})";
     });
     const std::vector<java::Value> receipt{"302", "cash_5000", "a&b", "", ""};
 
@@ -100,6 +99,7 @@ TEST_F(MoneyShop, TheActivityReportsAPurchaseOfCrossesToTheOpenShopOnly) {
     game.java("checkPurchase", receipt);
     answer("Purchase completed.", "Confirm");
     EXPECT_EQ(UserInfo::getInstance().getUserGameInfo().cash, 100);
+    EXPECT_TRUE(agreesWithServer(game));
     EXPECT_THAT(game.log().sent(JavaCommandCode::InAppConsume), ElementsAre("Consume"));
     close();
 
