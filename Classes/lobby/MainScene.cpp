@@ -63,6 +63,7 @@ MainScene::MainScene() {
     TouchStatusNotification::observe(this, TouchStatusNotification::kMain,
                                      [this](TouchStatus status) { doMsgReceived(status); });
     NotificationCenter::get().addObserver(this, SettingViewLayer::kShowQuit, showQuit);
+    NotificationCenter::get().addObserver(this, TopbarLayer::kDataLoadNotification, [this] { topbarDataLoad(); });
     NotificationCenter::get().addObserver(this, ShopCatalogue::kChargeToralChanged,
                                           [this] { menu_->showPackageMark(isVipReward()); });
 

@@ -63,7 +63,8 @@ Json receiveGift(Request& request, Player& player) {
 }
 
 Json randomKey(Request& request, Player& /*player*/) {
-    require(request.tables.shop.storeGoods.contains(request.form.integer("charge_seq")), Status::BadRequest, "the store does not sell it");
+    require(request.tables.shop.storeGoods.contains(request.form.integer("charge_seq")), Status::BadRequest,
+            "the store does not sell it");
     return {{"random_key", newSecret()}};
 }
 

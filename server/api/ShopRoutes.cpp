@@ -1,8 +1,8 @@
 #include "api/Routes.h"
+#include "base/Secrets.h"
 #include "rules/Inventory.h"
 #include "rules/Shop.h"
 #include "rules/Wallet.h"
-#include "base/Secrets.h"
 
 namespace server {
 namespace {
@@ -42,8 +42,11 @@ Json buy(Request& request, Player& player) {
 /// No money moves, so any receipt is believed, once. A real store would be asked here.
 Json redeemReceipt(Request& request, Player& player, int chargeSeq, const StoreGoods& goods) {
     const std::string& receipt = request.form.text("token");
-    require(!receipt.empty() && request.form.text("product_id") == goods.productId, Status::OrderUnknown, "the receipt is not for these goods");
-    const int added = request.database.run("INSERT OR IGNORE INTO payment (code_hash, user_seq, product_seq, settled) VALUES (?, ?, ?, 1)", hashSecret(receipt), player.userSeq, chargeSeq);
+    require(!receipt.empty() && request.form.text("product_id") == goods.productId, Status::OrderUnknown,
+            "the receipt is not for these goods");
+    const int added = request.database.run(
+        "INSERT OR IGNORE INTO payment (code_hash, user_seq, product_seq, settled) VALUES (?, ?, ?, 1)",
+        hashSecret(receipt), player.userSeq, chargeSeq);
     require(added == 1, Status::OrderSettled, "the receipt has been redeemed");
     wallet::credit(player, {.cash = goods.cash});
     return wallet::totals(player);

@@ -75,6 +75,27 @@ TEST_F(CharacterShopJourney, TooLittleMoneyOrASpoiledReplyLeavesItUsable) {
     game.waitForScene(SCENE_MAIN);
 }
 
+TEST_F(CharacterShopJourney, ACharacterWhoseReplyIsLostShowsAsPurchased) {
+    enter(50'000);
+    spoil(api::kShopBuyShop, "");
+    tapSlot(kSecondCharacter);
+    confirm(kNetworkError);
+    EXPECT_THAT(game.texts(), Contains("Purchased").Times(1));
+    EXPECT_TRUE(agreesWithServer(game));
+}
+
+TEST_F(CharacterShopJourney, ANewLeaguesCharactersAreAskedForUntilTheyCome) {
+    signInToEmptyStage(game);
+    ++record().league;
+    game.takeLog();
+    spoilNextReply(game, api::kShopGetShopList, R"({"status":109})");
+    for (int visit = 0; visit < 3; ++visit) {
+        game.run(ShopScene::scene());
+        game.stepSeconds(1);
+    }
+    EXPECT_THAT(game.log().requests(api::kShopGetShopList), SizeIs(2));
+}
+
 TEST_F(CharacterShopJourney, TheEndOfASaleFetchesTheListOnceEvenIfTheNewOneIsEmpty) {
     enter(0);
     game.away(kSecondsPerRotation);

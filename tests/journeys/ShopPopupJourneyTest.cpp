@@ -93,7 +93,9 @@ TEST_F(ShopPopupJourney, ARefusedOrSpoiledPurchaseLeavesTheShopUsable) {
         spoil(api::kShopBuyShop, body);
         tapBuy(0);
         press({.text = "Yes"});
-        if (body.find("status") == std::string::npos) confirm(kNetworkError);
+        if (body.find("status") != std::string::npos) continue;
+        confirm(kNetworkError);
+        EXPECT_TRUE(agreesWithServer(game)) << "a lost reply is made good at once";
     }
     expectUsable();
 
@@ -103,7 +105,7 @@ TEST_F(ShopPopupJourney, ARefusedOrSpoiledPurchaseLeavesTheShopUsable) {
 }
 
 TEST_F(ShopPopupJourney, APurchaseAnsweredAfterTheShopHasClosedStillCounts) {
-    signIn(game);
+    signIn(game, [](auto& state) { state.chargeTotal = 6; });
     openWithoutOffers(kHeartPanel);
     tapBuy(0);
     game.tap({.text = "Yes"});
@@ -113,6 +115,13 @@ TEST_F(ShopPopupJourney, APurchaseAnsweredAfterTheShopHasClosedStillCounts) {
     EXPECT_FALSE(game.sees(kSpinner));
     EXPECT_EQ(record().heart, 15);
     EXPECT_TRUE(agreesWithServer(game));
+
+    openWithoutOffers(kHeartPanel);
+    game.tap({.image = "vip_reward_1.png"});
+    game.back();
+    game.stepSeconds(1);
+    EXPECT_FALSE(isOpen());
+    EXPECT_TRUE(agreesWithServer(game)) << "so does a chest that nobody saw opened";
 }
 
 TEST_F(ShopPopupJourney, TheStarterOfferAndTheFirstCrossesAreEachBoughtOnce) {
@@ -213,7 +222,8 @@ TEST_F(ShopPopupJourney, APaymentThatFailsAtAnyStageLeavesTheShopUsableAndCredit
         press(kPay);
         confirm(body.find("status") == std::string::npos ? kNetworkError : kPaymentFailed);
     }
-    EXPECT_EQ(record().cash, 30);
+    EXPECT_EQ(record().charge_total, 2 * 6) << "the two lost replies were made good; the refusal was believed";
+    EXPECT_THAT(game.log().requests(api::kShopChargeComplete), SizeIs(3));
     expectUsable();
 
     restart();
@@ -248,15 +258,51 @@ TEST_F(ShopPopupJourney, TheChargeTotalsChestAndWingsAreClaimedAndACancelledFirs
     expectAgreementNowAndAfterARestart();
 }
 
-TEST_F(ShopPopupJourney, AClaimWithoutAnAnswerStaysClaimable) {
-    signIn(game, [](auto& state) { state.chargeTotal = 6; });
+TEST_F(ShopPopupJourney, AClaimWithoutAnAnswerStaysClaimableUnlessTheServerSaysItWasPaid) {
+    signIn(game, [](auto& state) { state.chargeTotal = 30; });
     openWithoutOffers(kGoldPanel);
-    for (const std::string body : {"", "{garbled"}) {
-        spoil(api::kShopReciveGift, body);
-        press({.image = "vip_reward_1.png"});
+    game.server().setReplyHook([](server::OutgoingReply& reply) { reply.dropped = true; });
+    press({.image = "vip_reward_1.png"});
+    confirm(kNetworkError);
+
+    spoil(api::kShopReciveGift, "{garbled");
+    for (const char* reward : {"vip_reward_1.png", "vip_reward_2.png"}) {
+        press({.image = reward});
         confirm(kNetworkError);
+        EXPECT_FALSE(game.sees({.image = reward}));
     }
     expectUsable();
+    expectAgreementNowAndAfterARestart();
+}
+
+TEST_F(ShopPopupJourney, AnOfferWhoseReplyIsLostIsDeliveredAndNotSoldAgain) {
+    signIn(game);
+    spoil(api::kShopChargeComplete, "");
+    for (int offer = 0; offer < 2; ++offer) {
+        open(kGoldPanel);
+        press(kOfferButton);
+        press(kPay);
+        confirm(kNetworkError);
+        EXPECT_FALSE(game.sees(kOfferButton));
+        expectUsable();
+    }
+    EXPECT_FALSE(game.sees({.image = "btn_limited"}));
+    expectAgreementNowAndAfterARestart();
+}
+
+TEST_F(ShopPopupJourney, ATencentPlayerPaysInThatChannelsUnit) {
+    signIn(game);
+    game.activity().script(JavaCommandCode::Get360UserInfo, {});
+    game.activity().script(JavaCommandCode::Buy360, {});
+    openWithoutOffers(kCrossPanel);
+    tapBuy(1);
+    game.java("getTencentUserInfo", {"id", "key", "pf", "pfkey", "pay", "1", "", ""});
+    game.stepSeconds(1);
+    EXPECT_THAT(game.log().requests(api::kShopChargeReady), ElementsAre(HasSubstr("payitem=302*300*1")));
+    EXPECT_THAT(game.log().sent(JavaCommandCode::Buy360), ElementsAre(StartsWith("302:Cross330:Cross330:300:")));
+    game.java("completeBuyTencent");
+    emptyTheChest();
+    EXPECT_TRUE(agreesWithServer(game));
 }
 
 TEST_F(ShopPopupJourney, AnOfferThatTheOpenerAskedForClosesTheWholeShop) {

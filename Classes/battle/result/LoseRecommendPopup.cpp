@@ -54,7 +54,7 @@ void LoseRecommendPopup::initUI() {
     addRecommendation(*menu_, kPackageStoreTag, "recommendpopup_package", 260,
                       LocalizedString("TEXT_LOSE_RECOMMEND_PACKAGE", "Package Store"), [this] { openPackageStore(); });
     motion::popInNow(addCloseButton(*menu_, [this] { close(); },
-                                       {.at = {360, 106}, .z = 10, .tag = kCloseTag, .pressedScale = 1.2F}));
+                                    {.at = {360, 106}, .z = 10, .tag = kCloseTag, .pressedScale = 1.2F}));
 }
 
 void LoseRecommendPopup::close() {

@@ -7,15 +7,17 @@
 #include "core/resources/ResourcesManager.h"
 #include "core/scene/SceneManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/NotificationCenter.h"
 #include "online/LoadBalancingListener.h"
 #include "shop/character/ShopSetCompleteTable.h"
 #include "shop/common/ShopNotices.h"
 #include "shop/common/ShopRequests.h"
+#include "shop/common/Trade.h"
 #include "shop/popup/ShopDoors.h"
 #include "widgets/layout/Layout.h"
+#include "widgets/popup/PopupFrame.h"
 #include "widgets/reward/WearItem.h"
 #include "widgets/topbar/TopbarLayer.h"
-#include "widgets/popup/PopupFrame.h"
 
 using namespace engine;
 
@@ -41,17 +43,17 @@ ShopScene::ShopScene() : delivery_(*this, {.chestClosed = [this](const RewardBox
     basicUiSetting();
 
     // Each league has characters of its own.
-    UserInfo& player = UserInfo::getInstance();
-    if (const int league = player.getUserGameInfo().league; league == player.getShopItemLeague()) {
+    const UserInfo& player = UserInfo::getInstance();
+    if (player.getUserGameInfo().league == player.getShopItemLeague()) {
         shelves_->updateShopItem();
     } else {
         ShopRequests::requestShopInfo(*this);
-        player.setShopItemLeague(league);
     }
 
     setBackKeyEnabled(true);
     TouchStatusNotification::observe(this, TouchStatusNotification::kShop,
                                      [this](TouchStatus status) { doMsgReceived(status); });
+    NotificationCenter::get().addObserver(this, Trade::kRecounted, [this] { showHoldings(); });
     LoadBalancingListener::scheduleService(*this);
     SceneManager::drawAnimaionSceneOpen(this);
 }
@@ -141,10 +143,18 @@ void ShopScene::httpRequestListener(const ApiReply& reply) {
         applyWearReply(reply);
         closeItemPopup();
     } else if (reply.is(api::kShopGetShopList)) {
-        if (const Json rows = reply.json()["shop_list"]; reply.ok() && rows)
-            UserInfo::getInstance().setShopItemInfo(UserInfo::getShopInfo(rows));
-        shelves_->updateShopItem();
+        readShopInfo(reply);
     }
+}
+
+void ShopScene::readShopInfo(const ApiReply& reply) {
+    if (const Json rows = reply.json()["shop_list"]; reply.ok() && rows) {
+        UserInfo& player = UserInfo::getInstance();
+        player.setShopItemInfo(UserInfo::getShopInfo(rows));
+        // Only now, or a failed request would leave the last league's characters on sale, which the server refuses.
+        player.setShopItemLeague(player.getUserGameInfo().league);
+    }
+    shelves_->updateShopItem();
 }
 
 void ShopScene::readPurchase(const ApiReply& reply) {
@@ -162,6 +172,10 @@ void ShopScene::readPurchase(const ApiReply& reply) {
 
 void ShopScene::onRewardBoxOpenComplete() {
     ServerRequest::getInstance().setHttpRequestCompleted(this);
+    showHoldings();
+}
+
+void ShopScene::showHoldings() {
     topbar_->checkHeart();
     topbar_->dataLoad();
     shelves_->updateShopItem();

@@ -47,8 +47,10 @@ private:
     void basicUiSetting();
     bool isBusy() const;
     void buy(const ShopItem& item);
+    void readShopInfo(const ApiReply& reply);
     void readPurchase(const ApiReply& reply);
     void onRewardBoxOpenComplete();
+    void showHoldings();
     void doMsgReceived(TouchStatus status);
     void menuCallbackFinish(std::function<void()> action);
     void closeItemPopup();

@@ -1,33 +1,17 @@
 #include "shop/common/ShopRequests.h"
 
-#include "core/player/UserInfo.h"
-#include "engine/base/NotificationCenter.h"
+#include "shop/common/Trade.h"
 #include "widgets/layout/UiSound.h"
-#include "widgets/topbar/TopbarLayer.h"
-
-using namespace engine;
 
 namespace ShopRequests {
 
 namespace {
 
-void sendTrade(IHttpRequestListener& reader, const Endpoint& endpoint, RequestParams params) {
-    const auto deliver = [reader = Weak<IHttpRequestListener>(&reader)](const ApiReply& reply) {
-        if (reader) {
-            reader->httpRequestListener(reply);
-        } else if (reply.ok()) {
-            UserInfo::getInstance().applyRewardReply(reply.json());
-            NotificationCenter::get().post(TopbarLayer::kDataLoadNotification);
-        }
-    };
-    ServerRequest::getInstance().doPost(&UserInfo::getInstance(), endpoint, withLoginToken(std::move(params)), deliver);
-}
-
 void buy(IHttpRequestListener& reader, int productSeq, ShopProductType type, RequestParams params = {}) {
     sound::play(sound::kAccept);
     params["product_type"] = std::to_string(static_cast<int>(type));
     params["product_seq"] = std::to_string(productSeq);
-    sendTrade(reader, api::kShopBuyShop, std::move(params));
+    Trade::post(reader, api::kShopBuyShop, std::move(params));
 }
 
 }  // namespace
@@ -49,12 +33,11 @@ void requestBuyShopItem(IHttpRequestListener& reader, const ShopItem& item) {
 }
 
 void requestGetVipReward(IHttpRequestListener& reader, int rewardSeq) {
-    sendTrade(reader, api::kShopReciveGift, {{"reward_seq", std::to_string(rewardSeq)}});
+    Trade::post(reader, api::kShopReciveGift, {{"reward_seq", std::to_string(rewardSeq)}});
 }
 
 void requestResource(IHttpRequestListener& reader, int chargeSeq) {
-    ServerRequest::getInstance().request(&reader, api::kMobileChargeResource,
-                                         {{"charge_seq", std::to_string(chargeSeq)}});
+    Trade::post(reader, api::kMobileChargeResource, {{"charge_seq", std::to_string(chargeSeq)}});
 }
 
 void requestReceiveItem(IHttpRequestListener& reader, std::string_view postSeq) {

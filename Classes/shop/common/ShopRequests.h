@@ -10,13 +10,13 @@ namespace ShopRequests {
 
 void requestShopInfo(IHttpRequestListener& reader);
 
-// If the reader is gone when one of these is answered, the player's balances are still brought up to date.
+// Each of these is a Trade.
 void requestBuyShopMoney(IHttpRequestListener& reader, int productSeq, ShopProductType type);
 /// A character, a chest or a package.
 void requestBuyShopItem(IHttpRequestListener& reader, const ShopItem& item);
 void requestGetVipReward(IHttpRequestListener& reader, int rewardSeq);
-
 void requestResource(IHttpRequestListener& reader, int chargeSeq);
+
 /// Without a number, all the mail.
 void requestReceiveItem(IHttpRequestListener& reader, std::string_view postSeq);
 

@@ -5,9 +5,11 @@
 #include <array>
 
 #include "core/player/UserInfo.h"
+#include "engine/base/NotificationCenter.h"
 #include "shop/ShopItem.h"
 #include "shop/common/SaleTime.h"
 #include "shop/common/ShopNotices.h"
+#include "shop/common/Trade.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/layout/TouchStatus.h"
 
@@ -52,6 +54,7 @@ LimitedCharacterPackagePopup::LimitedCharacterPackagePopup()
             addPackage(item);
     }
     descriptionLabel_->setVisible(!packages_.empty());
+    NotificationCenter::get().addObserver(this, Trade::kRecounted, [this] { updateGetParts(); });
     schedule(kCountdown, 1, [this] { Timer(); });
     Timer();
 }
@@ -61,7 +64,7 @@ Ref<LimitedCharacterPackagePopup> LimitedCharacterPackagePopup::create() {
 }
 
 void LimitedCharacterPackagePopup::addFrame() {
-    addFadingDim(*this);
+    addFadingDim(*this, {.at = kScreenCenter}, kQuickDimSeconds);
     addSprite(*this, "ui_contest_popup/ranking_popup_top_frame.png", {.at = {360, 1280}, .anchor = anchor::kTop});
     addCaption(
         addSprite(*this, "ui_player_popup/player_popup_title_bg.png", {.at = {360, 1230}, .anchor = anchor::kTop}),
@@ -107,10 +110,13 @@ void LimitedCharacterPackagePopup::addHelpBox() {
 void LimitedCharacterPackagePopup::addPackage(const Ref<ShopItem>& item) {
     const std::size_t index = packages_.size();
     const LimitedSet set{item->getLimitedItemGroupSeq(), item->getLimitedSkinSeq()};
-    packages_.push_back({item, set, LimitedShowcase(*stage_, set, kPlaces[index].character),
-                         LimitedPackageBox(
-                             *bar_, set.group, kPlaces[index].box, [this, index] { menuCallbackMove(index); },
-                             [this, index] { menuCallbackQuestion(index); })});
+    packages_.push_back(
+        {item, set, LimitedShowcase(*stage_, set, kPlaces[index].character), craeteButton(set.group, index)});
+}
+
+LimitedPackageBox LimitedCharacterPackagePopup::craeteButton(int group, std::size_t package) {
+    return {*bar_, group, kPlaces[package].box, [this, package] { menuCallbackMove(package); },
+            [this, package] { menuCallbackQuestion(package); }};
 }
 
 void LimitedCharacterPackagePopup::showAni() {
@@ -159,10 +165,14 @@ void LimitedCharacterPackagePopup::Timer() {
 
 void LimitedCharacterPackagePopup::menuCallbackMove(std::size_t package) {
     if (current_) {
-        payment_.start(*packages_[package].item, PaymentExchange::Waiting::WithSpinner);
+        buyItem(*packages_[package].item);
     } else {
         changePage(package);
     }
+}
+
+void LimitedCharacterPackagePopup::buyItem(const ShopItem& package) {
+    payment_.buyAndroid(package, PaymentExchange::Waiting::WithSpinner);
 }
 
 void LimitedCharacterPackagePopup::menuCallbackQuestion(std::size_t package) {

@@ -50,12 +50,14 @@ private:
     void addFrame();
     void addStage();
     void addPackage(const engine::Ref<ShopItem>& item);
+    LimitedPackageBox craeteButton(int group, std::size_t package);
     void addHelpBox();
 
     /// To the detail of that package, or without one to the overview.
     void changePage(std::optional<std::size_t> package);
     void Timer();
     void menuCallbackMove(std::size_t package);
+    void buyItem(const ShopItem& package);
     void menuCallbackQuestion(std::size_t package);
     void onRewardBoxOpenComplete(const RewardBox& chest);
     void updateGetParts();

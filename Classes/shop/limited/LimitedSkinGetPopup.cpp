@@ -9,8 +9,8 @@
 #include "shop/limited/LimitedSet.h"
 #include "widgets/effects/Fireworks.h"
 #include "widgets/layout/Layout.h"
-#include "widgets/reward/WearItem.h"
 #include "widgets/popup/PopupFrame.h"
+#include "widgets/reward/WearItem.h"
 
 using namespace engine;
 
@@ -27,7 +27,7 @@ constexpr Color kUsedButton{80, 80, 80};
 
 LimitedSkinGetPopup::LimitedSkinGetPopup() {
     enableTouch({.priority = 0, .swallows = true});
-    addFadingDim(*this);
+    addFadingDim(*this, {.at = kScreenCenter}, kQuickDimSeconds);
     PopupFrame::add(*this, {624, 956}, {360, 130}, anchor::kBottom, 1);
     addSprite(*this, limitedPicture("get_bg", "jpg"), {.at = kArtTop, .anchor = anchor::kTop, .z = 2});
     for (const float y : {592.0F, 502.0F})

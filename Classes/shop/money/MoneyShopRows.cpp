@@ -1,9 +1,9 @@
 #include "shop/money/MoneyShopRows.h"
 
 #include "core/text/LocalizedString.h"
-#include "widgets/layout/Layout.h"
-#include "shop/common/ShopFigures.h"
 #include "shop/ShopItem.h"
+#include "shop/common/ShopFigures.h"
+#include "widgets/layout/Layout.h"
 
 using namespace engine;
 using StringUtils::DigitStyle;
@@ -30,7 +30,8 @@ ShopProductType goodsOf(MoneyShopFace face) {
 
 void addPrice(Node& cell, MoneyShopFace face, std::string_view price) {
     addSprite(cell, pricePlate(goodsOf(face)), {.at = {345, kMiddle}, .tag = kPriceSignTag});
-    imageNumberLabel(cell, DigitStyle::Buy, price, {.at = {405, kMiddle}, .anchor = anchor::kRight, .tag = kPriceTag}, kPriceRoom);
+    imageNumberLabel(cell, DigitStyle::Buy, price, {.at = {405, kMiddle}, .anchor = anchor::kRight, .tag = kPriceTag},
+                     kPriceRoom);
 }
 
 }  // namespace
@@ -54,7 +55,8 @@ void fillCell(Node& cell, MoneyShopFace face, const PaymentContent& row, OnClick
                  {.at = {299, 100}, .tag = kBackgroundTag});
     addSprite(cell, currencyIcon(goodsOf(face)), {.at = {90, kMiddle}});
     addSprite(cell, "ui_moneyshop_scene/shop_multi.png", {.at = {145, kMiddle}});
-    imageNumberLabel(cell, face == MoneyShopFace::Gold ? DigitStyle::Normal : DigitStyle::Big, row.getPayCount(), {.at = {170, kMiddle}, .anchor = anchor::kLeft, .tag = kAmountTag}, kAmountRoom);
+    imageNumberLabel(cell, face == MoneyShopFace::Gold ? DigitStyle::Normal : DigitStyle::Big, row.getPayCount(),
+                     {.at = {170, kMiddle}, .anchor = anchor::kLeft, .tag = kAmountTag}, kAmountRoom);
 
     const bool video = offersVideo(face, row);
     if (!video) addPrice(cell, face, row.getPayPrice());

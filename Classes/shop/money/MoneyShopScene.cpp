@@ -12,6 +12,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TableView.h"
 #include "shop/common/ShopRequests.h"
+#include "shop/common/Trade.h"
 #include "widgets/dialog/CommonDialog.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/topbar/TopbarLayer.h"
@@ -148,8 +149,10 @@ void MoneyShopScene::askToBuy(int chargeSeq) {
 
 void MoneyShopScene::buyCrosses(int row) {
     if (std::cmp_greater_equal(row, InappItemList.size())) {
-        CustomPopup::showBox({CustomPopupKind::Confirm, kNotOnSale, LocalizedString("TEXT_SHOP_ERROR_POPUP_TITLE_READY"),
-                           LocalizedString("TEXT_SHOP_ERROR_POPUP_CONTENT_READY")}, this);
+        CustomPopup::showBox(
+            {CustomPopupKind::Confirm, kNotOnSale, LocalizedString("TEXT_SHOP_ERROR_POPUP_TITLE_READY"),
+             LocalizedString("TEXT_SHOP_ERROR_POPUP_CONTENT_READY")},
+            this);
         return;
     }
     crossRow_ = static_cast<std::size_t>(row);
@@ -162,10 +165,10 @@ void MoneyShopScene::requestRandomKey(int chargeSeq) {
 }
 
 void MoneyShopScene::requestCash(std::string_view chargeSeq, std::string_view productId, std::string_view token) {
-    ServerRequest::getInstance().request(this, api::kMobileChargeResource,
-                                         {{"charge_seq", AppManager::getUrlEncode(chargeSeq)},
-                                          {"product_id", AppManager::getUrlEncode(productId)},
-                                          {"token", AppManager::getUrlEncode(token)}});
+    Trade::post(*this, api::kMobileChargeResource,
+                {{"charge_seq", AppManager::getUrlEncode(chargeSeq)},
+                 {"product_id", AppManager::getUrlEncode(productId)},
+                 {"token", AppManager::getUrlEncode(token)}});
 }
 
 void MoneyShopScene::httpRequestListener(const ApiReply& reply) {

@@ -6,6 +6,7 @@
 #include "core/player/UserInfo.h"
 #include "core/text/LocalizedString.h"
 #include "engine/base/NotificationCenter.h"
+#include "shop/common/Trade.h"
 #include "widgets/popup/CustomPopup.h"
 
 using namespace engine;
@@ -31,8 +32,8 @@ PaymentExchange::PaymentExchange(IInAppListener& screen, std::function<void()> o
     const auto on = [this](std::string_view name, std::function<void()> step) {
         NotificationCenter::get().addObserver(this, name, std::move(step));
     };
-    on(kAndroid360UserInfo, [this] { requestOrder(PaymentOrder::Channel::Q360); });
-    on(kAndroidTencentUserInfo, [this] { requestOrder(PaymentOrder::Channel::Tencent); });
+    on(kAndroid360UserInfo, [this] { onUpdate360UserInfo(); });
+    on(kAndroidTencentUserInfo, [this] { onUpdateTencentUserInfo(); });
     on(k360BuyComplete, [this] { requestChargeComplete(api::kShopChargeComplete); });
     on(kTencentBuyComplete, [this] { requestChargeComplete(api::kShopChargeComplete); });
     on(kTestBuyComplete, [this] { requestChargeComplete(api::kShopChargeComplete2); });
@@ -40,7 +41,7 @@ PaymentExchange::PaymentExchange(IInAppListener& screen, std::function<void()> o
         on(name, [this] { paymentFailed(); });
 }
 
-void PaymentExchange::start(const ShopItem& item, Waiting waiting) {
+void PaymentExchange::buyAndroid(const ShopItem& item, Waiting waiting) {
     if (isRunning()) return;
     stage_ = Stage::AskingForUser;
     order_ = PaymentOrder::of(item);
@@ -49,14 +50,20 @@ void PaymentExchange::start(const ShopItem& item, Waiting waiting) {
     GameApp::get360UserInfo();
 }
 
-void PaymentExchange::requestOrder(PaymentOrder::Channel channel) {
+void PaymentExchange::onUpdate360UserInfo() {
+    requestOrder(PaymentOrder::Channel::Q360, UserInfo::getInstance().get360UserInfo());
+}
+
+void PaymentExchange::onUpdateTencentUserInfo() {
+    requestOrder(PaymentOrder::Channel::Tencent, UserInfo::getInstance().getTencentUserInfo());
+}
+
+template <class ChannelUser>
+void PaymentExchange::requestOrder(PaymentOrder::Channel channel, const ChannelUser& user) {
     if (stage_ != Stage::AskingForUser) return;
     stage_ = Stage::Ordering;
     order_.channel = channel;
-    UserInfo& player = UserInfo::getInstance();
-    const RequestParams form = channel == PaymentOrder::Channel::Q360 ? order_.readyForm(player.get360UserInfo())
-                                                                      : order_.readyForm(player.getTencentUserInfo());
-    ServerRequest::getInstance().doPost(this, api::kShopChargeReady, withLoginToken(form),
+    ServerRequest::getInstance().doPost(this, api::kShopChargeReady, withLoginToken(order_.readyForm(user)),
                                         [this](const ApiReply& reply) { pay(reply); });
 }
 
@@ -80,8 +87,7 @@ void PaymentExchange::requestChargeComplete(const Endpoint& endpoint) {
     if (stage_ != Stage::Paying) return;
     stage_ = Stage::Verifying;
     spinner_.dismiss();
-    ServerRequest::getInstance().doPost(this, endpoint, withLoginToken(order_.completeForm()),
-                                        [this](const ApiReply& reply) { finish(reply); });
+    Trade::post(*this, endpoint, order_.completeForm(), [this](const ApiReply& reply) { finish(reply); });
 }
 
 void PaymentExchange::finish(const ApiReply& verdict) {

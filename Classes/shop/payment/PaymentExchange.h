@@ -17,15 +17,18 @@ public:
     /// A verified purchase reaches `screen` with the new balances already stored; any other end calls `onFailed`.
     PaymentExchange(IInAppListener& screen, std::function<void()> onFailed);
 
-    /// Does nothing while a purchase is running.
-    void start(const ShopItem& item, Waiting waiting);
+    /// Starts a purchase; does nothing while one is running.
+    void buyAndroid(const ShopItem& item, Waiting waiting);
     /// The screen must stay open meanwhile, or the payment would never be verified.
     bool isRunning() const { return stage_ != Stage::Idle; }
 
 private:
     enum class Stage { Idle, AskingForUser, Ordering, Paying, Verifying };
 
-    void requestOrder(PaymentOrder::Channel channel);
+    void onUpdate360UserInfo();
+    void onUpdateTencentUserInfo();
+    template <class ChannelUser>
+    void requestOrder(PaymentOrder::Channel channel, const ChannelUser& user);
     void pay(const ApiReply& order);
     /// Hands the order to the Java side, whichever channel it is for.
     void buy360Item(std::string_view userSeq) const;

@@ -6,8 +6,8 @@
 #include <array>
 
 #include "shop/ShopItem.h"
-#include "widgets/layout/Layout.h"
 #include "shop/common/ShopFigures.h"
+#include "widgets/layout/Layout.h"
 
 using namespace engine;
 using StringUtils::DigitStyle;
@@ -42,7 +42,7 @@ void addPricePlate(Node& layer, std::string_view plate, const ShopItem& row, Vec
     const int price = static_cast<int>(row.getPrice());
     Sprite& ground = addSprite(layer, plate, {.at = at});
     imageNumberLabel(ground, DigitStyle::Buy, std::to_string(price),
-              {.at = {ground.width() / 2 + 18, ground.height() / 2}, .scale = price < 1000 ? 1 : 0.9F});
+                     {.at = {ground.width() / 2 + 18, ground.height() / 2}, .scale = price < 1000 ? 1 : 0.9F});
 }
 
 void addBuyButton(Node& layer, std::string_view stem, Vec2 at, OnClick onBuy) {
@@ -80,7 +80,7 @@ void updateCellMoneyShopUI(Node& cell, const ShopItem& row, OnClick onBuy) {
     addSprite(layer, currencyIcon(type), {.at = {84, 94}, .scale = 1.15F});
     addSprite(layer, "ui_moneyshop_scene/shop_multi.png", {.at = {176, 122}});
     addAmount(layer, type == ShopProductType::Gold ? DigitStyle::Normal : DigitStyle::Big, row.getPayCount(),
-                     {200, 124});
+              {200, 124});
     addPricePlate(layer, pricePlate(type), row, {228, 58});
     addBuyButton(layer, "ui_moneyshop_scene/btn_buy", {465, 94}, std::move(onBuy));
 }

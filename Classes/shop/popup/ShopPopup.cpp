@@ -8,6 +8,7 @@
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
 #include "shop/common/ShopRequests.h"
+#include "shop/common/Trade.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/topbar/TopbarLayer.h"
 
@@ -45,10 +46,9 @@ ShopPopup::ShopPopup(TopbarLayer* bar, ShopTab tab, PackageOffer offer)
     itemShopUiSetting();
     changeTab(tab);
 
-    NotificationCenter::get().addObserver(this, CustomPopup::kBuyCash, [this](const std::string& productSeq) {
-        if (const ShopItem* item = UserInfo::getInstance().findShopItem(StringUtils::toInt(productSeq)))
-            buyCashItem(*item);
-    });
+    NotificationCenter::get().addObserver(this, CustomPopup::kBuyCash,
+                                          [this](const std::string& productSeq) { buyCash(productSeq); });
+    NotificationCenter::get().addObserver(this, Trade::kRecounted, [this] { showRecount(); });
 
     if (offer == PackageOffer::None) {
         offer = UserInfo::getInstance().getShowPackageType();
@@ -103,6 +103,7 @@ void ShopPopup::popupGuildPackage(PackageOffer kind) {
     panel().setPosition(kOutOfReach);
     if (offerOpenedByShop_) changeTab(kind == PackageOffer::StarterPackage ? ShopTab::Package : ShopTab::Cross);
 
+    offerKind_ = kind;
     offer_ = addChild(CustomPopup::create(), 1);
     offer_->setDelegate(this);
     offer_->setNoBackdrop(true);

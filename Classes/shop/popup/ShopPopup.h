@@ -73,6 +73,7 @@ private:
     void menuCallbackBuy(ShopItem& row);
     void confirmCurrencyPurchase(const ShopItem& row);
     void buyFromShelf(const ShopItem& item);
+    void buyCash(std::string_view productSeq);
     void buyCashItem(const ShopItem& item);
     void startPayment(const ShopItem& item, PendingPurchase pending, PaymentExchange::Waiting waiting);
     void requestGetVipReward(int rewardSeq);
@@ -80,6 +81,7 @@ private:
     void readVipReward(const Json& reply);
     void showWing(int wingSeq);
     void onRewardBoxOpenComplete();
+    void showRecount();
     void endFirstPurchaseOffer();
 
     engine::Weak<TopbarLayer> bar_;
@@ -91,6 +93,7 @@ private:
     engine::Ref<ProductShelves> shelves_;
 
     engine::Weak<CustomPopup> offer_;
+    PackageOffer offerKind_ = PackageOffer::None;
     bool offerOpenedByShop_ = false;
     /// A question, a notice or the package detail.
     bool isOpenPopup_ = false;

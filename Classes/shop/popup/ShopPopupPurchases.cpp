@@ -77,6 +77,10 @@ void ShopPopup::buyFromShelf(const ShopItem& item) {
     shelves_->requestPurchase(*this, item);
 }
 
+void ShopPopup::buyCash(std::string_view productSeq) {
+    if (const ShopItem* item = UserInfo::getInstance().findShopItem(StringUtils::toInt(productSeq))) buyCashItem(*item);
+}
+
 void ShopPopup::buyCashItem(const ShopItem& item) {
     const bool isPackage = item.getItemType() == ShopProductType::Package;
     startPayment(item,
@@ -88,7 +92,7 @@ void ShopPopup::buyCashItem(const ShopItem& item) {
 void ShopPopup::startPayment(const ShopItem& item, PendingPurchase pending, PaymentExchange::Waiting waiting) {
     if (payment_.isRunning()) return;
     pending_ = pending;
-    payment_.start(item, waiting);
+    payment_.buyAndroid(item, waiting);
 }
 
 void ShopPopup::requestGetVipReward(int rewardSeq) {
@@ -181,12 +185,24 @@ void ShopPopup::onRewardBoxOpenComplete() {
     closePopupGuildPackag();
 }
 
+void ShopPopup::showRecount() {
+    redrawTopBar();
+    products_.setTabShopItemList(*tab_);
+    if (tab_ == ShopTab::Item) shelves_->updateShopItem();
+    vipTrack_.updateVipInfo();
+    // An offer that turns out to have been bought must not be paid for again.
+    const bool offerIsOver = offerKind_ == PackageOffer::StarterPackage
+                                 ? UserInfo::getInstance().isGuildPackageItemBuyed()
+                                 : !UserInfo::getInstance().getIsBuyFirstCross();
+    if (offerIsOver && !payment_.isRunning() && !delivery_.isOpen()) closePopupGuildPackag();
+}
+
 void ShopPopup::endFirstPurchaseOffer() {
     UserInfo::getInstance().setIsBuyFirstCross(false);
     for (const auto& notice : SystemData::getInstance().getNotices()) {
         if (notice->getEventType() == Notice::kFirstPurchaseEvent) notice->doNotShow();
     }
-    products_.setTabShopItemList(tab_.value_or(ShopTab::Cross));
+    products_.setTabShopItemList(*tab_);
     ShopNotices::showBuySuccess(*this);
     tellLobby(TouchStatus::HideFirstPurchaseButton);
 }

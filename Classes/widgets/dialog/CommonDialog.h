@@ -30,7 +30,8 @@ public:
     static engine::Ref<CommonDialog> create(int width, int height, int top, CommonDialogTitleStyle style,
                                             bool chain = false);
     static engine::Ref<CommonDialog> create(int width, int height, int top, CommonDialogTitleStyle style,
-                                            std::string_view title, bool chain, GetItemKind kind, int amount, bool dimmed);
+                                            std::string_view title, bool chain, GetItemKind kind, int amount,
+                                            bool dimmed);
     /// The shop's panel, under its stall front.
     static engine::Ref<CommonDialog> createShop(int width, int height, int top, std::string_view title);
     /// Announces what the player has received. An animated one dims the screen and slides in by itself.

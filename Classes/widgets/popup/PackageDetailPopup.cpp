@@ -3,10 +3,10 @@
 #include <fmt/core.h>
 
 #include "shop/ShopItem.h"
+#include "shop/common/ShopFigures.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/popup/CustomPopup.h"
 #include "widgets/popup/PopupFrame.h"
-#include "shop/common/ShopFigures.h"
 
 using namespace engine;
 
@@ -103,14 +103,11 @@ void addSaleColumns(Node& parent, const Ref<ShopItem>& item) {
 
 void addPrice(Node& button, const ShopItem& item) {
     const bool discounted = item.getDisCountPercent() > 0;
-    addCaption(
-        button,
-        buyCaption(item.getPrice()),
-        {.at = {discounted ? 60 : 0, 4}, .size = 32, .color = kPriceColor, .fitWidth = discounted ? 150.0F : 0});
+    addCaption(button, buyCaption(item.getPrice()),
+               {.at = {discounted ? 60 : 0, 4}, .size = 32, .color = kPriceColor, .fitWidth = discounted ? 150.0F : 0});
     if (!discounted) return;
-    const Label& former =
-        addCaption(button, priceText(item.getDisCountedPrice()),
-                   {.at = {-60, 4}, .z = 2, .size = 32, .color = kPriceColor, .fitWidth = 84});
+    const Label& former = addCaption(button, priceText(item.getDisCountedPrice()),
+                                     {.at = {-60, 4}, .z = 2, .size = 32, .color = kPriceColor, .fitWidth = 84});
     addSprite(button, "ui_shop_scene/shop_content_package_discount_line.png", {.at = former.position(), .z = 3});
 }
 

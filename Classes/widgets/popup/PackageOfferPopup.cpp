@@ -108,9 +108,8 @@ void CustomPopup::popupGuildPackage(PackageOffer kind) {
     motion::prepareForPopIn(close);
 
     sound::play(sound::kPopupDrop);
-    container.runAction(
-        act::sequence({act::delay(noBackdrop_ ? 0 : 1), motion::slideHome(), 
-                       act::call([&close] { showBackBtnAni(close); })}));
+    container.runAction(act::sequence(
+        {act::delay(noBackdrop_ ? 0 : 1), motion::slideHome(), act::call([&close] { showBackBtnAni(close); })}));
     addBackdropUnlessOff();
     setTag(kPackageOfferTag);
 }
