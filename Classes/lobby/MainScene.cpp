@@ -105,6 +105,11 @@ void MainScene::ghostSound() {
     sound::play("sound/ui/main_ghost.mp3");
 }
 
+void MainScene::showHoldings() {
+    topbarDataLoad();
+    menu_->showMissionMark(UserInfo::getInstance().getMissionRewardExist());
+}
+
 void MainScene::updateAvatar() {
     const UserInfo& player = UserInfo::getInstance();
     if (!fighter_ || player.getAvatar() == nullptr) return;
@@ -133,10 +138,9 @@ void MainScene::onEnter() {
     menu_->setEnabled(!isCovered());
     Layer::onEnter();
 
-    menu_->showMissionMark(player.getMissionRewardExist());
     IrisTransition::removeClosed(*this);
     updateAvatar();
-    topbar_->dataLoad();
+    showHoldings();
     topbar_->checkHeart();
     menu_->unlockVersus();
 
@@ -195,8 +199,7 @@ void MainScene::doMsgReceived(TouchStatus status) {
             if (isCovered()) return;
             takeReplies();
             setControlsEnabled(true);
-            menu_->showMissionMark(UserInfo::getInstance().getMissionRewardExist());
-            return topbarDataLoad();
+            return showHoldings();
         case TouchStatus::RedrawFighter: return updateAvatar();
         case TouchStatus::HideMailMark: return menu_->showMailMark(false);
         case TouchStatus::HideFirstPurchaseButton: return menu_->hideFirstPurchase();
@@ -325,6 +328,7 @@ void MainScene::profileRequestFailed() {
 void MainScene::onRewardBoxOpenComplete() {
     takeReplies();
     updateAvatar();
+    showHoldings();
     mainTouchEnable(true);
     tutorials_.chestOpened();
 }

@@ -62,6 +62,8 @@ public:
     TopbarLayer& topbar() const { return *topbar_; }
     LobbyMenu& menu() const { return *menu_; }
     void topbarDataLoad() override { topbar_->dataLoad(); }
+    /// Redraws the top bar and the mark of a waiting mission reward.
+    void showHoldings();
     void updateAvatar();
     static bool isVipReward();
 

@@ -86,7 +86,23 @@ void MailViewLayer::menuCallbackReceive(std::size_t row) {
 }
 
 void MailViewLayer::requestReceiveItem(const std::string& seqText) {
-    ServerRequest::getInstance().request(this, api::kUserRecivePost, {{"post_seq", seqText}});
+    // The server pays even if the mailbox is closed meanwhile, so the request is the lobby's.
+    ServerRequest::getInstance().doPost(lobby_.get(), api::kUserRecivePost, withLoginToken({{"post_seq", seqText}}),
+                                        [lobby = lobby_, mailbox = Weak<MailViewLayer>(this)](const ApiReply& reply) {
+                                            if (reply.ok()) UserInfo::getInstance().updateReward(reply.json()["reward"]);
+                                            lobby->topbarDataLoad();
+                                            if (mailbox && mailbox->parent() != nullptr) mailbox->showReceipt(reply);
+                                        });
+}
+
+void MailViewLayer::showReceipt(const ApiReply& reply) {
+    const std::optional<std::size_t> row = std::exchange(receiving_, {});
+    if (!reply.ok()) return showFailure(reply);
+    if (row) removeMail(*row);
+}
+
+void MailViewLayer::showFailure(const ApiReply& reply) {
+    if (reply.status() != kStatusNoMail) CustomPopup::showNetworkError(this);
 }
 
 void MailViewLayer::removeMail(std::size_t row) {
@@ -95,19 +111,9 @@ void MailViewLayer::removeMail(std::size_t row) {
 }
 
 void MailViewLayer::httpRequestListener(const ApiReply& reply) {
-    const bool isReceipt = reply.is(api::kUserRecivePost);
-    if (reply.parsed() && !isReceipt && !reply.is(api::kUserSelectPostList)) return;
-
-    const std::optional<std::size_t> row = isReceipt ? std::exchange(receiving_, {}) : std::nullopt;
-    if (!reply.ok()) {
-        if (reply.status() != kStatusNoMail) CustomPopup::showNetworkError(this);
-    } else if (isReceipt) {
-        UserInfo::getInstance().updateReward(reply.json()["reward"]);
-        if (row) removeMail(*row);
-        if (lobby_) lobby_->topbarDataLoad();
-    } else if (!table_) {
-        showMails(reply.json()["post_list"]);
-    }
+    if (reply.parsed() && !reply.is(api::kUserSelectPostList)) return;
+    if (!reply.ok()) return showFailure(reply);
+    if (!table_) showMails(reply.json()["post_list"]);
 }
 
 void MailViewLayer::onClickConfirmButton(CustomPopup* popup, int /*index*/) {

@@ -26,6 +26,8 @@ private:
     void showMails(const Json& posts);
     void tableCellAtIndex(engine::Node& cell, std::size_t row);
     void menuCallbackReceive(std::size_t row);
+    void showReceipt(const ApiReply& reply);
+    void showFailure(const ApiReply& reply);
     void removeMail(std::size_t row);
 
     engine::Weak<ITopbarOwner> lobby_;

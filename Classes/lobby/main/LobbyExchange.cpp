@@ -71,8 +71,6 @@ void LobbyExchange::read(const ApiReply& reply) {
         lobby_.menu().showMailMark(reply.json().getInt("new_post") > 0);
     } else if (reply.is(api::kGameStartGame) && reply.ok()) {
         startFriendBattle(reply.json());
-    } else if ((reply.is(api::kUserRecivePost) || reply.is(api::kUserReciveMissionReward)) && reply.ok()) {
-        readLateReward(reply.json());
     }
 }
 
@@ -123,12 +121,6 @@ void LobbyExchange::readTournament(const ApiReply& reply) {
     const auto contest = reply.ok() ? Contest::fromCheck(reply.json()) : nullptr;
     if (!contest) return lobby_.mainTouchEnable(true);
     lobby_.showContestResult(contest);
-}
-
-/// The mail or mission window was closed while it waited, and the server has paid all the same.
-void LobbyExchange::readLateReward(const Json& reply) {
-    UserInfo::getInstance().updateReward(reply["reward"]);
-    lobby_.topbarDataLoad();
 }
 
 void LobbyExchange::startFriendBattle(const Json& reply) {

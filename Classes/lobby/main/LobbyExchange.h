@@ -25,7 +25,6 @@ private:
     void readFreeChest(const ApiReply& reply);
     void readAttendance(const ApiReply& reply);
     void readTournament(const ApiReply& reply);
-    void readLateReward(const Json& reply);
     static void startFriendBattle(const Json& reply);
 
     MainScene& lobby_;

@@ -1,7 +1,5 @@
 #include "lobby/mission/MissionViewLayer.h"
 
-#include <utility>
-
 #include "core/player/UserInfo.h"
 #include "engine/ui/TableView.h"
 #include "lobby/MainScene.h"
@@ -63,12 +61,8 @@ void MissionViewLayer::goToBackPage() {
 }
 
 void MissionViewLayer::httpRequestListener(const ApiReply& reply) {
-    const bool isReward = reply.is(api::kUserReciveMissionReward);
-    if (!reply.parsed() || (isReward && !(reply.ok() && reply.json().has("reward")))) {
-        busy_ = false;
+    if (!reply.parsed()) {
         CustomPopup::showNetworkError(this);
-    } else if (isReward) {
-        takeReward(reply.json());
     } else if (reply.is(api::kUserSelectMission) && reply.ok() && !table_) {
         showList(reply.json());
     } else if (reply.is(api::kUserWearItem)) {
@@ -92,6 +86,7 @@ void MissionViewLayer::showList(const Json& reply) {
         .fill =
             [this](TableCell& cell, int row) {
                 const Ref<MissionContent> mission = shown_[static_cast<std::size_t>(row)];
+                mission->setIndex(row);
                 MissionRow::fill(cell, *mission, [this, mission] { menuCallbackMissionItem(mission); });
             },
     };
@@ -117,38 +112,48 @@ void MissionViewLayer::setSwitchTab(MissionType type) {
 void MissionViewLayer::menuCallbackMissionItem(const Ref<MissionContent>& mission) {
     if (busy_ || mission->getState() != MissionState::RewardWaiting) return;
     busy_ = true;
-    rewarded_ = mission;
     sound::play(sound::kAccept);
-    ServerRequest::getInstance().request(
-        this, api::kUserReciveMissionReward,
-        {{"mission_seq", std::to_string(mission->getSeq())},
-         {"mission_type", std::to_string(static_cast<int>(mission->getMissionType()))}});
+
+    // The server pays even if the window is closed meanwhile, so the request is the lobby's.
+    const RequestParams params{{"mission_seq", std::to_string(mission->getSeq())},
+                               {"mission_type", std::to_string(static_cast<int>(mission->getMissionType()))}};
+    ServerRequest::getInstance().doPost(
+        lobby_.get(), api::kUserReciveMissionReward, withLoginToken(params),
+        [lobby = lobby_, window = Weak<MissionViewLayer>(this), mission](const ApiReply& reply) {
+            const std::optional<Prize> prize = collect(reply, *mission);
+            lobby->showHoldings();
+            if (window && window->parent() != nullptr) window->showPrize(prize);
+        });
 }
 
-void MissionViewLayer::takeReward(const Json& reply) {
-    busy_ = false;
-    UserInfo& player = UserInfo::getInstance();
-    const Json reward = reply["reward"];
-    player.updateReward(reward);
-    if (reward.has("item_seq")) openGetItemPopup(reward.getInt("item_seq"), reward.getInt("add_count"));
-    if (lobby_) lobby_->topbarDataLoad();
+std::optional<MissionViewLayer::Prize> MissionViewLayer::collect(const ApiReply& reply, const MissionContent& mission) {
+    const Json reward = reply.json()["reward"];
+    if (!reply.ok() || !reward) return std::nullopt;
 
-    // The reply may be that of a window which was closed while it waited.
-    if (!rewarded_) return;
-    player.advanceMissions(reply, *std::exchange(rewarded_, nullptr));
+    UserInfo& player = UserInfo::getInstance();
+    player.updateReward(reward);
+    player.advanceMissions(reply.json(), mission);
+    Prize prize{.part = player.findPart(reward.getInt("item_seq")), .copies = reward.getInt("add_count")};
+    if (prize.part) prize.ownedBefore = addCopies(*prize.part, prize.copies);
+    return prize;
+}
+
+void MissionViewLayer::showPrize(const std::optional<Prize>& prize) {
+    busy_ = false;
+    if (!prize) {
+        CustomPopup::showNetworkError(this);
+        return;
+    }
+    if (prize->part) openGetItemPopup(*prize);
     table_->reloadInPlace();
     tabs_.updateMarks();
 }
 
 // A part that was won
 
-void MissionViewLayer::openGetItemPopup(int itemSeq, int count) {
-    wonPart_ = UserInfo::getInstance().findPart(itemSeq);
-    if (!wonPart_) return;
-
-    const bool owned = addCopies(*wonPart_, count);
-
-    const auto popup = makeRef<ItemGetPopup>(wonPart_, owned, count,
+void MissionViewLayer::openGetItemPopup(const Prize& prize) {
+    wonPart_ = prize.part;
+    const auto popup = makeRef<ItemGetPopup>(wonPart_, prize.ownedBefore, prize.copies,
                                              [this](MenuItem& button) { menuCallbackItemPopup(button.tag()); });
     itemPopup_ = addChild(popup, kItemPopupZ);
     motion::springIn(*popup);

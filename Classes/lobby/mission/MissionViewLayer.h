@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/player/MissionList.h"
 #include "lobby/mission/MissionTabs.h"
 #include "widgets/dialog/SlideInWindow.h"
@@ -24,13 +26,22 @@ public:
     void onClickConfirmButton(CustomPopup* popup, int index) override;
 
 private:
+    /// What a paid reward leaves to be shown. Only a part has a popup.
+    struct Prize {
+        engine::Ref<AvatarParts> part;
+        int copies = 0;
+        bool ownedBefore = false;
+    };
+
     void defaultSettingUI();
     void showList(const Json& reply);
     void setSwitchTab(MissionType type);
     void menuCallbackMissionItem(const engine::Ref<MissionContent>& mission);
-    void takeReward(const Json& reply);
+    /// Gives the player what the reply pays for `mission`; nothing if it pays nothing.
+    static std::optional<Prize> collect(const ApiReply& reply, const MissionContent& mission);
+    void showPrize(const std::optional<Prize>& prize);
 
-    void openGetItemPopup(int itemSeq, int count);
+    void openGetItemPopup(const Prize& prize);
     void menuCallbackItemPopup(int buttonTag);
     void equipItem();
     void readEquipReply(const ApiReply& reply);
@@ -44,7 +55,6 @@ private:
     engine::Ref<engine::TableView> table_;
     engine::Ref<engine::Node> eventCountdown_;
 
-    engine::Ref<MissionContent> rewarded_;
     engine::Ref<AvatarParts> wonPart_;
     engine::Weak<engine::Node> itemPopup_;
     /// A reward has been asked for, or a part is on show.

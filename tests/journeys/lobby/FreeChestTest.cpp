@@ -20,6 +20,15 @@ protected:
         while (game.sees({.type = "ChatDialog"})) game.tap({578, 106});
     }
 
+    std::string goldOnTopbar() {
+        const engine::Node* number = lobby().topbar().childByTag(1000);
+        std::string digits;
+        for (const ScreenNode& entry : game.tree()) {
+            if (entry.node->parent() == number) digits += entry.image.at(entry.image.rfind('_') + 1);
+        }
+        return digits;
+    }
+
     /// Through the tutorial to a lobby with nothing over it.
     void earnLegendaryChest() {
         spoil(api::kUserUpdateAttend, R"({"status": 216})");
@@ -72,6 +81,7 @@ TEST_F(FreeChestJourney, TheLegendaryChestOpensWhenItsTimeHasComeAndAPlainOneFol
     emptyChest();
 
     EXPECT_TRUE(agreesWithServer(game));
+    EXPECT_EQ(goldOnTopbar(), std::to_string(record().gold));
     EXPECT_TRUE(game.sees({.image = "icon_nomal_off"}));
     EXPECT_FALSE(game.sees(kLegendary));
     EXPECT_TRUE(lobbyAnswers());

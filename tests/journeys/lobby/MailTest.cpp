@@ -59,12 +59,13 @@ TEST_F(MailJourney, AFailedReceiptKeepsTheMailAndItsButtonWorking) {
     EXPECT_TRUE(game.sees({.text = "x12000"}));
 }
 
-TEST_F(MailJourney, ARewardThatComesAfterTheBoxHasClosedIsStillCounted) {
+TEST_F(MailJourney, ARewardThatComesWhenAnotherWindowIsOpenIsStillCounted) {
     openWith(kFullBox);
     spoil(api::kUserRecivePost, R"({"status": 0, "reward": {"gold": 4321}})");
     auto& mailbox = *lobby().childByTag<MailViewLayer>(LAYER_MAIL);
     mailbox.requestReceiveItem("11");
     mailbox.goToBackPage();
+    lobby().openMissionLayer(0);
     game.step(2);
 
     EXPECT_EQ(record().gold, 4321);

@@ -56,6 +56,7 @@ TEST_F(MissionJourney, AChestFinishesTheDailyMissionWhichThenStaysDone) {
     press({.type = "FreeChestButton"});
     game.waitFor({.text = "[Open a chest]"});
     emptyChest();
+    EXPECT_TRUE(isMarked(LobbyButton::Missions));
 
     press(kMissionButton);
     press(kCollect);
@@ -94,6 +95,32 @@ TEST_F(MissionJourney, ConfirmingAWonPartReturnsToTheList) {
     EXPECT_TRUE(game.sees({.text = "Done"}));
     press(kClose);
     EXPECT_FALSE(game.sees(kWindow));
+}
+
+TEST_F(MissionJourney, APartThatComesAfterTheWindowHasClosedIsStillThePlayers) {
+    signIn(game);
+    for (int stage = 1; stage <= 5; ++stage) {
+        ServerRequest::getInstance().doPost(
+            api::kGameFinishArcadeGame,
+            withLoginToken(
+                {{"chapter", "1"}, {"stage", std::to_string(stage)}, {"success_yn", "1"}, {"fatality_count", "1"}}));
+    }
+    game.step(2);
+    game.restart();
+    game.waitForScene(SCENE_MAIN);
+    press(kMissionButton);
+    press({.text = "Ongoing\nmission"});
+    game.stepSeconds(0.5);
+    const float titleY = game.waitFor({.text = "Land 5 finish moves"}).box.center().y;
+
+    game.tap(engine::Vec2{510, titleY - 96});
+    game.back();
+    game.step(2);
+
+    EXPECT_EQ(UserInfo::getInstance().findPart(40005)->getCount(), 1);
+    EXPECT_TRUE(agreesWithServer(game));
+    EXPECT_TRUE(lobby().topbar().isVisible());
+    EXPECT_TRUE(lobbyAnswers());
 }
 
 TEST_F(MissionJourney, AFailedRewardCanBeAskedForAgain) {
