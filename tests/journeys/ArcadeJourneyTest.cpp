@@ -89,6 +89,10 @@ TEST_F(ArcadeJourney, AReplayCostsAHeartAndFightsWhoeverWasChosenWhenStartWasPre
     game.tap({.tag = ArcadeModeScene::kStartTag});
     game.tap({.tag = ArcadeModeScene::kStartTag});
     pressStage(6);
+    // As after a declined challenge, while the heart is still flying.
+    TouchStatusNotification::post(TouchStatusNotification::kArcade, TouchStatus::Uncovered);
+    game.tap({.tag = ArcadeModeScene::kStartTag});
+    game.back();
     press(ArcadeModeScene::kNextTag);
     game.waitForScene(SCENE_GAME);
 

@@ -110,7 +110,7 @@ void ArcadeModeScene::onBackKey() {
 
 void ArcadeModeScene::goToBackPage() {
     if (busy_) return;
-    setBusy(true);
+    setLeaving(true);
     destroy();
     SceneManager::getInstance().changeScene(this, SCENE_ARCADE_MODE, SCENE_MAIN);
 }
@@ -125,9 +125,14 @@ void ArcadeModeScene::doMsgReceived(TouchStatus status) {
 }
 
 void ArcadeModeScene::setBusy(bool busy) {
-    busy_ = busy;
+    busy_ = busy || leaving_ || talking_;
     // A shop opened now would take the reply for which a heart is being spent.
-    topbar_->setTopbarTouchEnable(!busy);
+    topbar_->setTopbarTouchEnable(!busy_);
+}
+
+void ArcadeModeScene::setLeaving(bool leaving) {
+    leaving_ = leaving;
+    setBusy(leaving);
 }
 
 // Choosing a stage.
@@ -153,7 +158,7 @@ void ArcadeModeScene::setSelectCharacterSkelaton(int stage, bool first) {
 void ArcadeModeScene::selectRandomCharacter() {
     constexpr int kSteps = 22;
     constexpr int kLastQuickStep = 17;
-    setBusy(true);
+    setLeaving(true);
     int index = Random::below(ArcadeStage::kPerChapter);
     for (int step = 0; step < kSteps; ++step) {
         index = (index + 1 + Random::below(ArcadeStage::kPerChapter - 1)) % ArcadeStage::kPerChapter;
@@ -161,7 +166,7 @@ void ArcadeModeScene::selectRandomCharacter() {
         runAfter(static_cast<float>(step) * pace, [this, index] { selectCharacter(index + 1); });
     }
     runAfter(4.76F, [this] {
-        if (!chosen_) return setBusy(false);
+        if (!chosen_) return setLeaving(false);
         sound::play(kStartSound);
         startGame(*chosen_);
     });
@@ -241,14 +246,16 @@ void ArcadeModeScene::runNewChallengerAnimation() {
 void ArcadeModeScene::pressStart() {
     if (!chosen_ || busy_) return;
     sound::play(kStartSound);
-    setBusy(true);
-    if (progress_.isFree(chosen_->stage)) return startGame(*chosen_);
-    if (!UserInfo::getInstance().checkHeart()) return checkAds();
+    const bool free = progress_.isFree(chosen_->stage);
+    if (!free && !UserInfo::getInstance().checkHeart()) return checkAds();
+    setLeaving(true);
+    if (free) return startGame(*chosen_);
     challenged_ = chosen_;
     requestStartSingle();
 }
 
 void ArcadeModeScene::checkAds() {
+    setBusy(true);
     ShopDoors::askToBuyHearts(*this, kNoHeartIndex);
 }
 
@@ -257,8 +264,10 @@ void ArcadeModeScene::requestStartSingle() {
 }
 
 void ArcadeModeScene::httpRequestListener(const ApiReply& reply) {
-    if (reply.parsed() && !(reply.is(api::kGameStartArcadeGame) && challenged_)) return;
+    const bool isStart = reply.is(api::kGameStartArcadeGame) && challenged_;
+    if (reply.parsed() && !isStart) return;
     if (!reply.ok()) {
+        if (isStart) leaving_ = false;
         if (reply.parsed()) setBusy(false);
         CustomPopup::showNetworkError(this);
         return;

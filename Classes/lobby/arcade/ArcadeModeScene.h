@@ -41,6 +41,7 @@ private:
     static void destroy();
     void doMsgReceived(TouchStatus status);
     void setBusy(bool busy);
+    void setLeaving(bool leaving);
 
     void selectCharacter(int stage);
     void setSelectCharacterSkelaton(int stage, bool first);
@@ -77,6 +78,8 @@ private:
     std::optional<Opponent> challenged_;
     /// A start, a popup, a dialog or the way out is under way: start and back do nothing.
     bool busy_ = false;
+    /// For a fight or the lobby. No popup that closes meanwhile frees the screen; only a failed start does.
+    bool leaving_ = false;
     // While any of these holds, no button does anything.
     bool sliding_ = false;
     bool talking_ = false;
