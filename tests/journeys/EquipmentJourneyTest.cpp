@@ -9,6 +9,7 @@
 #include "shop/popup/ShopPopup.h"
 #include "support/JourneySteps.h"
 #include "support/SignedIn.h"
+#include "widgets/reward/WearItem.h"
 
 using namespace engine;
 using testing::AllOf;
@@ -157,6 +158,25 @@ TEST_F(EquipmentJourney, ASkinSurvivesATapOnAnEmptySlotButNotASinglePart) {
     EXPECT_EQ(shownIn("head"), "head_witch");
     EXPECT_EQ(serverPlayer(game).skinSeq, 0);
     EXPECT_TRUE(agreesWithServer(game));
+}
+
+TEST_F(EquipmentJourney, ASkinComesOffWhenATriedSetOrAnotherScreenChangesOnePiece) {
+    signInAndOpen([](server::PlayerState& player) {
+        giveSet(player, kWitch);
+        player.parts[itemSeqOf(AvatarPartType::Body, kBarbarian)].copies = 1;
+    });
+    const AvatarParts& hat = part(itemSeqOf(AvatarPartType::Head, kWitch));
+    const std::string skinnedSet = fmt::format("set_witch_s_{}", kWitchSkin);
+    choose(skinnedSet);
+    choose("set_barbarian");
+    EXPECT_EQ(hat.getSkinSeq(), 0);
+
+    choose(skinnedSet);
+    ASSERT_EQ(hat.getSkinSeq(), kWitchSkin);
+    requestEquip(*game.findNode<ZombieSettingScene>(), part(kWand));
+    leave();
+    EXPECT_EQ(shownIn("weapon"), "weapon_magicbong");
+    EXPECT_EQ(hat.getSkinSeq(), serverPlayer(game).skinSeq);
 }
 
 TEST_F(EquipmentJourney, ATouchedRowScrollsWhollyIntoViewAndADragChoosesNothing) {

@@ -1,6 +1,7 @@
 #include "lobby/equipment/FittingRoom.h"
 
 #include "lobby/equipment/SetEntries.h"
+#include "widgets/reward/WearItem.h"
 
 using namespace engine;
 using Type = AvatarPartType;
@@ -17,8 +18,7 @@ FittingRoom::~FittingRoom() {
 void FittingRoom::putOn(AvatarParts& part) {
     if (isSet(part)) return putOnSet(part);
 
-    // A skin covers a whole set, so it comes off with the first single part.
-    if (worn_->getHead() != nullptr) worn_->getHead()->setSkinSeq(0);
+    takeOffSkin(*worn_);
     putOnPiece(part);
     setTried(Type::Set, nullptr);
     if (!isTempPartsEquip()) return markWornSet();
@@ -34,6 +34,8 @@ void FittingRoom::putOnSet(AvatarParts& entry) {
         if (type == Type::Head) piece->setSkinSeq(entry.getSkinSeq());
         putOnPiece(*piece);
     }
+    // The owned pieces of a set that is only tried on are worn, which may break up a skinned set.
+    if (!worn_->getIsSet()) takeOffSkin(*worn_);
     setWornSet(entry.getIsGet() ? &entry : nullptr);
     setTried(Type::Set, entry.getIsGet() ? nullptr : &entry);
 }

@@ -134,7 +134,7 @@ void ZombieSettingScene::countVisit() {
 
 void ZombieSettingScene::doMsgReceived(TouchStatus status) {
     const bool uncovered = ShopDoors::uncovers(status, *this, *topbar_);
-    setTouchEnable(uncovered);
+    setTouchEnable(uncovered && !resultPopup_);
     if (!uncovered) return;
     ServerRequest::getInstance().setHttpRequestCompleted(this);
     comment_->reprint();
@@ -281,12 +281,14 @@ void ZombieSettingScene::onUpgradeReply(const ApiReply& reply) {
     }
     if (!reply.ok()) return;
 
-    UserInfo::getInstance().applyRewardReply(reply.json());
+    UserInfo::getInstance().updateReward(reply.json()["reward"]);
     topbar_->dataLoad();
     if (const AvatarParts* part = AvatarParts::updateAvatarParts(reply.json()["upgrade_item"])) {
         GameAnalytics::upgrade(AvatarParts::parseGradeToGradeText(part->getGrade()), part->getUpgrade());
         showItemUpgradePopup(*part);
     }
+    // After the popup, whose backdrop would otherwise darken the toast.
+    UserInfo::getInstance().updateCompletedMissions(reply.json());
     comment_->reprint();
     showStatus();
 }

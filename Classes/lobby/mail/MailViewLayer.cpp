@@ -89,7 +89,8 @@ void MailViewLayer::requestReceiveItem(const std::string& seqText) {
     // The server pays even if the mailbox is closed meanwhile, so the request is the lobby's.
     ServerRequest::getInstance().doPost(lobby_.get(), api::kUserRecivePost, withLoginToken({{"post_seq", seqText}}),
                                         [lobby = lobby_, mailbox = Weak<MailViewLayer>(this)](const ApiReply& reply) {
-                                            if (reply.ok()) UserInfo::getInstance().updateReward(reply.json()["reward"]);
+                                            if (reply.ok())
+                                                UserInfo::getInstance().updateReward(reply.json()["reward"]);
                                             lobby->topbarDataLoad();
                                             if (mailbox && mailbox->parent() != nullptr) mailbox->showReceipt(reply);
                                         });

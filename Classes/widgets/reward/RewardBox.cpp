@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/player/UserInfo.h"
 #include "core/tables/Bounds.h"
@@ -11,6 +12,7 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/popup/CustomPopup.h"
 #include "widgets/reward/ItemGetPopup.h"
+#include "widgets/reward/PartCopies.h"
 #include "widgets/reward/WearItem.h"
 #include "widgets/topbar/TopbarLayer.h"
 
@@ -39,10 +41,20 @@ constexpr std::array kCurrencies{
     Currency{RewardInfoKind::Heart, "add_heart", GetItemKind::Heart, &UserGameInfo::heart},
 };
 
-void givePart(const RewardBox::RewardInfo& reward) {
-    AvatarParts& part = *reward.parts;
-    part.setCount(bounded::sum(part.getCount(), reward.amount));
-    if (reward.isNew) part.markObtained();
+/// Brings the player's part to what it was before the chest. Nothing for a part that the catalogue lacks.
+std::optional<RewardBox::RewardInfo> createItemInfo(const Json& item) {
+    AvatarParts* part = AvatarParts::updateAvatarParts(item);
+    if (part == nullptr) {
+        engine::log("chest holds the unknown item {}", item.getInt("item_seq"));
+        return std::nullopt;
+    }
+    return RewardBox::RewardInfo{
+        .kind = RewardInfoKind::Part, .parts = part, .amount = item.getInt("add_count"), .isNew = !wasOwned(*part)};
+}
+
+void fireworkAnimation(Node& chest) {
+    releaseChestGhost(chest, {360, 940});
+    launchFireworks(chest, {160, 700}, {600, 900});
 }
 
 }  // namespace
@@ -53,15 +65,7 @@ RewardBox::RewardBox(const Json& box) : type_(box.getInt("box_type")) {
         if (amount > 0) rewards_.push_back({.kind = currency.kind, .amount = amount});
     }
     for (const Json& item : box["item_list"]) {
-        AvatarParts* part = AvatarParts::updateAvatarParts(item);
-        if (part == nullptr) {
-            engine::log("chest holds the unknown item {}", item.getInt("item_seq"));
-            continue;
-        }
-        rewards_.push_back({.kind = RewardInfoKind::Part,
-                            .parts = part,
-                            .amount = item.getInt("add_count"),
-                            .isNew = part->getCount() == 0 && part->getUpgrade() <= 1});
+        if (const auto reward = createItemInfo(item)) rewards_.push_back(*reward);
     }
 }
 
@@ -102,8 +106,7 @@ void RewardBox::changeChestImage(Node& closedChest, Node& openChest) {
     openChest.setVisible(true);
     openChest.runAction(act::sequence(
         {act::eased(ease::sineIn, act::scaleTo(0.1F, 1.3F)), act::eased(ease::sineOut, act::scaleTo(0.15F, 1))}));
-    releaseChestGhost(*this, {360, 940});
-    launchFireworks(*this, {160, 700}, {600, 900});
+    fireworkAnimation(*this);
 }
 
 void RewardBox::openRewardBoxByIndex(std::size_t index) {
@@ -118,7 +121,7 @@ void RewardBox::openRewardBoxByIndex(std::size_t index) {
 
 void RewardBox::openRewardBox(const RewardInfo& reward) {
     if (reward.kind == RewardInfoKind::Part) {
-        givePart(reward);
+        addCopies(*reward.parts, reward.amount);
         auto popup = makeRef<ItemGetPopup>(reward.parts, !reward.isNew, reward.amount, [this] { nextOpenPopup(); });
         rewardPopup_ = addChild(popup, kPartPopupZ);
         motion::springIn(*popup);

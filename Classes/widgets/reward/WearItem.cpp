@@ -14,11 +14,18 @@ RequestParams wearSetParams(int setNumber, int skin) {
     return params;
 }
 
+void takeOffSkin(const Avatar& avatar) {
+    if (AvatarParts* head = avatar.getHead()) head->setSkinSeq(0);
+}
+
 bool requestEquip(IHttpRequestListener& reader, AvatarParts& part) {
     Avatar& avatar = *UserInfo::getInstance().getAvatar();
     const AvatarParts* worn = avatar.getEquipAvatarParts(part.getType());
     if (worn != nullptr && worn->getItemSeq() == part.getItemSeq()) return false;
-    if (part.getIsGet()) avatar.equip(part.getType(), &part);
+    if (part.getIsGet()) {
+        takeOffSkin(avatar);
+        avatar.equip(part.getType(), &part);
+    }
     ServerRequest::getInstance().request(&reader, api::kUserWearItem, wearPartParams(part));
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "core/net/ServerRequest.h"
 
+class Avatar;
 class AvatarParts;
 
 // The "/user/wearItem" exchange, which every screen that dresses the player's fighter shares.
@@ -9,6 +10,9 @@ class AvatarParts;
 RequestParams wearPartParams(const AvatarParts& part);
 /// A whole set, by its number. Skin 0 is none.
 RequestParams wearSetParams(int setNumber, int skin);
+
+/// A skin covers a whole set, so it comes off with the first single part, here as on the server.
+void takeOffSkin(const Avatar& avatar);
 
 /// Puts an owned part on the fighter and tells the server. False, and nothing is sent, when it is worn already.
 bool requestEquip(IHttpRequestListener& reader, AvatarParts& part);

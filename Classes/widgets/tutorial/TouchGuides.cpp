@@ -59,7 +59,7 @@ void makeTouchGuideRect(Menu& menu, const FramePiece& piece, const OnClick& onTo
 
 Action swipe(Vec2 offset) {
     return act::sequence({act::eased(ease::sineOut, act::moveBy(1, offset)), act::delay(0.4F),
-                          act::moveBy(0.01F, -offset), act::fadeIn(0.4F)});
+                          act::moveBy(0.01F, -offset), act::fadeTo(0.4F, 255)});
 }
 
 void addSwipeArrow(Node& node, Vec2 point, Vec2 offset) {
