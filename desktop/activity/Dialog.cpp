@@ -62,7 +62,8 @@ Ref<Node> makeWell(const Dialog::Content& content) {
     }
     rows.emplace_back(look::label(content.message, 34, line));
     if (!content.detail.empty()) {
-        rows.emplace_back(look::label(content.detail, 30, line));
+        // An address shrinks to its one line rather than break anywhere.
+        rows.emplace_back(look::label(content.detail, 30, {line.width, 44}));
         rows.back()->setColor(kDetailColor);
     }
     return column("well", kInnerWidth, rows, kWellPadding, kWellPadding);

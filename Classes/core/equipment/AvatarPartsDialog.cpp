@@ -16,7 +16,7 @@ namespace {
 constexpr Size kFrameSize{616, 867};
 constexpr Vec2 kFrameAt{360, 618};
 constexpr float kMiddle = kFrameSize.width / 2;
-constexpr float kButtonY = 70;
+constexpr float kButtonY = 78;
 /// Leaves room for the buttons under the card.
 constexpr float kCardScale = 0.83F;
 

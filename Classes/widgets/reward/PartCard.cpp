@@ -29,11 +29,12 @@ std::string_view gradeBadge(ItemRank grade) {
 }
 
 void addStat(Node& card, const Stat& stat, std::string_view plate, float plateX, float valueX, float changeX) {
-    addSprite(card, plate, {.at = {plateX, 389}, .z = 6});
-    addLabel(card, stat.value, {.at = {valueX, 404}, .anchor = anchor::kTop, .z = 7, .size = 30, .fitWidth = 62});
+    // The texts are centred on their plate, so that one which shrinks to fit stays in line.
+    constexpr float kStatY = 389;
+    addSprite(card, plate, {.at = {plateX, kStatY}, .z = 6});
+    addLabel(card, stat.value, {.at = {valueX, kStatY}, .z = 7, .size = 30, .fitWidth = 62});
     addLabel(card, stat.change,
-             {.at = {changeX, 404},
-              .anchor = anchor::kTop,
+             {.at = {changeX, kStatY},
               .z = 7,
               .size = 24,
               .color = stat.worse ? palette::kRed : palette::kYellow,
