@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "battle/SheetEffect.h"
 #include "core/random/Random.h"
 #include "core/sound/SoundManager.h"
 #include "engine/actions/Actions.h"
-#include "engine/ui/Label.h"
+#include "widgets/layout/Labels.h"
+#include "widgets/layout/Pictures.h"
 
 using namespace engine;
 
@@ -17,7 +17,6 @@ constexpr int kBadgeZ = 3;
 constexpr int kNumberZ = 4;
 constexpr float kSplashScale = 6;
 constexpr Color kCriticalColor{247, 233, 22};
-constexpr Color kInk{28, 16, 36};
 
 struct WeaponSound {
     std::string_view weapon;
@@ -35,16 +34,16 @@ constexpr WeaponSound kWeaponSounds[]{
 };
 
 struct Splash {
-    SheetEffect sheet;
+    FrameSheet sheet;
     Vec2 at;
     Color tint;
 };
 
-constexpr Splash kSplashes[kHitEffectCount]{
-    {{"hit_effect/hit01.png", 100, 4, 10, 0.05F}, {20, 200}, {70, 0, 0}},
-    {{"hit_effect/slash01.png", 100, 2, 4, 0.08F}, {20, 200}, kWhite},
-    {{"hit_effect/blood01.png", 100, 2, 4, 0.08F}, {20, 150}, {0, 200, 0}},
-    {{"hit_effect/blood02.png", 100, 3, 4, 0.08F}, {20, 100}, {0, 200, 0}},
+const Splash kSplashes[kHitEffectCount]{
+    {{"hit_effect/hit01.png", {100, 100}, 4, 10, 0.05F}, {20, 200}, {70, 0, 0}},
+    {{"hit_effect/slash01.png", {100, 100}, 2, 4, 0.08F}, {20, 200}, kWhite},
+    {{"hit_effect/blood01.png", {100, 100}, 2, 4, 0.08F}, {20, 150}, {0, 200, 0}},
+    {{"hit_effect/blood02.png", {100, 100}, 3, 4, 0.08F}, {20, 100}, {0, 200, 0}},
 };
 
 const WeaponSound& soundOf(std::string_view weapon) {
@@ -67,12 +66,12 @@ void showBadge(Node& stage, Vec2 at, float facing, bool critical) {
 
 void showNumber(Node& stage, Vec2 at, int damage, bool critical) {
     constexpr float kSeconds = 0.8F;
-    Label* number = stage.addChild(Label::create(std::to_string(damage), "fonts/Dead Font Walking.ttf", 74, {300, 200},
+    Label* number = stage.addChild(Label::create(std::to_string(damage), kGameFont, 74, {300, 200},
                                                  HAlign::Center, VAlign::Center),
                                    kNumberZ);
     number->setPosition(at);
     number->setColor(critical ? kCriticalColor : kWhite);
-    number->setStroke(kInk, 6);
+    number->setStroke(palette::kInk, 6);
     number->setShadow({5, -5}, kBlack, 6);
     number->runAction(
         act::sequence({act::spawn({act::moveBy(kSeconds, {0, 240}), act::fadeOut(kSeconds)}), act::removeSelf()}));
@@ -89,7 +88,7 @@ void playWeaponSound(std::string_view weapon) {
 void playHitSplash(Node& skeleton, int type) {
     if (type < 0 || type >= kHitEffectCount) return;
     const Splash& splash = kSplashes[type];
-    splash.sheet.playOnce(skeleton, splash.at, kSplashScale, kSplashZ).setColor(splash.tint);
+    addPassingSprite(skeleton, splash.sheet, {.at = splash.at, .z = kSplashZ, .scale = kSplashScale, .color = splash.tint});
 }
 
 void showDamage(const Node& skeleton, bool isLeft, int damage, bool critical) {

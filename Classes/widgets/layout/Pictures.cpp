@@ -1,5 +1,6 @@
 #include "widgets/layout/Pictures.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/resources/ResourcesManager.h"
@@ -59,8 +60,10 @@ Node& addDigits(Node& parent, std::string_view text, const NodeOptions& options,
     return row;
 }
 
-Action FrameSheet::play() const {
-    return animate(sheetFrames(path, frame, columns, count), frameSeconds);
+Action FrameSheet::play(int first) const {
+    auto frames = sheetFrames(path, frame, columns, count);
+    frames.erase(frames.begin(), frames.begin() + std::min<std::ptrdiff_t>(first, std::ssize(frames)));
+    return animate(std::move(frames), frameSeconds);
 }
 
 Sprite& addSheetSprite(Node& parent, const FrameSheet& sheet, const NodeOptions& options) {
@@ -70,6 +73,13 @@ Sprite& addSheetSprite(Node& parent, const FrameSheet& sheet, const NodeOptions&
 Sprite& addLoopingSprite(Node& parent, const FrameSheet& sheet, const NodeOptions& options) {
     Sprite& sprite = addSheetSprite(parent, sheet, options);
     sprite.runAction(act::repeatForever(sheet.play()));
+    return sprite;
+}
+
+Sprite& addPassingSprite(Node& parent, const FrameSheet& sheet, const NodeOptions& options, float wait) {
+    Sprite& sprite = addSheetSprite(parent, sheet, options);
+    sprite.setVisible(wait <= 0);
+    sprite.runAction(act::sequence({act::delay(wait), act::show(), sheet.play(), act::removeSelf()}));
     return sprite;
 }
 

@@ -64,14 +64,17 @@ struct FrameSheet {
     int count = 1;
     float frameSeconds = 0.1F;
 
-    /// Plays the frames once on a sprite.
-    engine::Action play() const;
+    /// Plays the frames from `first` to the last once on a sprite.
+    engine::Action play(int first = 0) const;
 };
 
 /// A sprite that shows the sheet's first frame.
 engine::Sprite& addSheetSprite(engine::Node& parent, const FrameSheet& sheet, const NodeOptions& options = {});
 /// A sprite that plays the sheet for ever.
 engine::Sprite& addLoopingSprite(engine::Node& parent, const FrameSheet& sheet, const NodeOptions& options = {});
+/// A sprite that stays hidden for `wait` seconds, plays the sheet once and removes itself.
+engine::Sprite& addPassingSprite(engine::Node& parent, const FrameSheet& sheet, const NodeOptions& options,
+                                 float wait = 0);
 
 /// Black over the whole screen, behind the parent's other children. It takes no touches.
 engine::ColorLayer& addBackdrop(engine::Node& parent, int opacity = kBackdropOpacity);

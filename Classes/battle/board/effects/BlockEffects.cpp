@@ -2,10 +2,10 @@
 
 #include <fmt/core.h>
 
-#include "battle/SheetEffect.h"
 #include "battle/board/Block.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/FrameAnimation.h"
+#include "widgets/layout/Pictures.h"
 
 using namespace engine;
 
@@ -26,10 +26,10 @@ constexpr float kParticleScale = 6 * kSheetEnlargement;
 constexpr float kGlintScale = 3;
 constexpr float kItemFrameDelay = 0.033F;
 
-constexpr SheetEffect kSmallPop{"gameBlock/block_pop_3.png", 90, 4, 8, 0.055F};
-constexpr SheetEffect kMediumPop{"gameBlock/block_pop_4.png", 90, 4, 8, 0.055F};
-constexpr SheetEffect kBigPop{"gameBlock/block_pop_5.png", 90, 4, 9, 0.055F};
-constexpr SheetEffect kIce{"item_effect/ice_fx_new.png", 102, 10, 13, 0.1F};
+const FrameSheet kSmallPop{"gameBlock/block_pop_3.png", {90, 90}, 4, 8, 0.055F};
+const FrameSheet kMediumPop{"gameBlock/block_pop_4.png", {90, 90}, 4, 8, 0.055F};
+const FrameSheet kBigPop{"gameBlock/block_pop_5.png", {90, 90}, 4, 9, 0.055F};
+const FrameSheet kIce{"item_effect/ice_fx_new.png", {102, 102}, 10, 13, 0.1F};
 constexpr int kIceGlintFrame = 7;
 constexpr int kFlameFrames = 12;
 
@@ -43,16 +43,16 @@ Color popColor(BlockKind kind) {
     }
 }
 
-std::string itemSheet(std::string_view name, int level) {
-    return fmt::format("gameBlock/block_pop_item_{}_{}.png", name, level);
+FrameSheet itemSheet(std::string_view name, int level, float frameSize, int count) {
+    return {fmt::format("gameBlock/block_pop_item_{}_{}.png", name, level), {frameSize, frameSize}, 4, count, kItemFrameDelay};
 }
 
 }  // namespace
 
 void popBlock(Block& block, int count, bool big) {
     Sprite& sprite = block.sprite();
-    const auto play = [&](const SheetEffect& sheet, float scale) -> Sprite& {
-        return sheet.playOnce(*sprite.parent(), sprite.position(), scale * kSheetEnlargement, kPopZ);
+    const auto play = [&](const FrameSheet& sheet, float scale) -> Sprite& {
+        return addPassingSprite(*sprite.parent(), sheet, {.at = sprite.position(), .z = kPopZ, .scale = scale * kSheetEnlargement});
     };
     block.setPopImage();
     if (big || count >= 5) {
@@ -67,10 +67,8 @@ void popBlock(Block& block, int count, bool big) {
 }
 
 void createItemParticle(Block& block, int level) {
-    SheetEffect{itemSheet("get_particle", level), 90, 4, 13, kItemFrameDelay}.playOnce(block.sprite(), kBlockCenter,
-                                                                                       kParticleScale, kSparkleZ);
-    SheetEffect{itemSheet("get", level), 64, 4, 10, kItemFrameDelay}.playOnce(block.sprite(), kBlockCenter, kGlintScale,
-                                                                              kSparkleZ + 1, 0.34F);
+    addPassingSprite(block.sprite(), itemSheet("get_particle", level, 90, 13), {.at = kBlockCenter, .z = kSparkleZ, .scale = kParticleScale});
+    addPassingSprite(block.sprite(), itemSheet("get", level, 64, 10), {.at = kBlockCenter, .z = kSparkleZ + 1, .scale = kGlintScale}, 0.34F);
 }
 
 void playMergeEffect(Node& layer, BlockKind kind, Vec2 from, Vec2 to) {
@@ -83,9 +81,8 @@ void playMergeEffect(Node& layer, BlockKind kind, Vec2 from, Vec2 to) {
 }
 
 void playItemUseEffect(Node& layer, Vec2 at, int level) {
-    SheetEffect{itemSheet("use", level), 64, 4, 8, kItemFrameDelay}.playOnce(layer, at, kGlintScale, kPopZ);
-    SheetEffect{itemSheet("use_particle", level), 90, 4, 16, kItemFrameDelay}.playOnce(layer, at, kParticleScale,
-                                                                                       kPopZ + 1, 0.13F);
+    addPassingSprite(layer, itemSheet("use", level, 64, 8), {.at = at, .z = kPopZ, .scale = kGlintScale});
+    addPassingSprite(layer, itemSheet("use_particle", level, 90, 16), {.at = at, .z = kPopZ + 1, .scale = kParticleScale}, 0.13F);
 }
 
 void lightFlame(Block& block) {
@@ -109,11 +106,10 @@ void tremble(Block& block) {
 }
 
 Node* playIce(Node& layer, Vec2 at, float seconds) {
-    Sprite* ice = layer.addChild(kIce.createSprite(), kIceZ, kIceTag);
-    ice->setPosition(at);
-    const Action forming = kIce.animate();
-    ice->runAction(forming);
-    ice->runAction(act::repeatForever(act::sequence({act::delay(forming.duration), kIce.animate(kIceGlintFrame)})));
-    ice->runAction(act::sequence({act::delay(seconds), act::fadeOut(0.1F), act::removeSelf()}));
-    return ice;
+    Sprite& ice = addSheetSprite(layer, kIce, {.at = at, .z = kIceZ, .tag = kIceTag});
+    const Action forming = kIce.play();
+    ice.runAction(forming);
+    ice.runAction(act::repeatForever(act::sequence({act::delay(forming.duration), kIce.play(kIceGlintFrame)})));
+    ice.runAction(act::sequence({act::delay(seconds), act::fadeOut(0.1F), act::removeSelf()}));
+    return &ice;
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 
-#include "battle/SheetEffect.h"
 #include "battle/scene/BattleLayers.h"
 #include "battle/scene/panels/BattlePictures.h"
 #include "engine/particles/ParticleSystem.h"
@@ -22,18 +21,18 @@ constexpr int kHealTag = 13;
 constexpr int kGuardTag = 15;
 constexpr Vec2 kChest{0, 200};
 
-constexpr SheetEffect kHeal{"item_effect/heal_hit.png", 128, 4, 16, 0.09F};
-constexpr SheetEffect kShield{"item_effect/shield_hit.png", 256, 3, 8, 0.07F};
-constexpr SheetEffect kMirror{"item_effect/mirror_hit.png", 128, 5, 8, 0.08F};
-constexpr SheetEffect kMirrorLoop{"item_effect/mirror_hit_loop.png", 128, 5, 8, 0.08F};
-constexpr SheetEffect kSmoke{"item_effect/smoke_hit.png", 128, 3, 8, 0.08F};
-constexpr SheetEffect kSmokeLoop{"item_effect/smoke_hit_loop.png", 128, 4, 16, 0.08F};
-constexpr SheetEffect kFreeze{"item_effect/freeze_hit.png", 128, 5, 16, 0.07F};
-constexpr SheetEffect kFreezeLoop{"item_effect/freeze_hit_loop.png", 128, 3, 8, 0.07F};
+const FrameSheet kHeal{"item_effect/heal_hit.png", {128, 128}, 4, 16, 0.09F};
+const FrameSheet kShield{"item_effect/shield_hit.png", {256, 256}, 3, 8, 0.07F};
+const FrameSheet kMirror{"item_effect/mirror_hit.png", {128, 128}, 5, 8, 0.08F};
+const FrameSheet kMirrorLoop{"item_effect/mirror_hit_loop.png", {128, 128}, 5, 8, 0.08F};
+const FrameSheet kSmoke{"item_effect/smoke_hit.png", {128, 128}, 3, 8, 0.08F};
+const FrameSheet kSmokeLoop{"item_effect/smoke_hit_loop.png", {128, 128}, 4, 16, 0.08F};
+const FrameSheet kFreeze{"item_effect/freeze_hit.png", {128, 128}, 5, 16, 0.07F};
+const FrameSheet kFreezeLoop{"item_effect/freeze_hit_loop.png", {128, 128}, 3, 8, 0.07F};
 /// The loop takes over after six of its ten frames.
-constexpr SheetEffect kElectric{"item_effect/electric_hit.png", 128, 5, 6, 0.07F};
-constexpr SheetEffect kElectricLoop{"item_effect/electric_hit_loop.png", 128, 5, 14, 0.07F};
-constexpr SheetEffect kElectricArcs{"item_effect/electric_fx.png", 256, 3, 6, 0.05F};
+const FrameSheet kElectric{"item_effect/electric_hit.png", {128, 128}, 5, 6, 0.07F};
+const FrameSheet kElectricLoop{"item_effect/electric_hit_loop.png", {128, 128}, 5, 14, 0.07F};
+const FrameSheet kElectricArcs{"item_effect/electric_fx.png", {256, 256}, 3, 6, 0.05F};
 
 struct Cloud {
     int picture;
@@ -49,13 +48,13 @@ Action appearFor(float seconds, float fadeIn, float fadeOut) {
 }
 
 /// Plays `opening` and then `loop` on a fighter; `seconds` includes the fades.
-Sprite& wrap(Node& skeleton, const SheetEffect& opening, Action loop, float seconds, NodeOptions options) {
+Sprite& wrap(Node& skeleton, const FrameSheet& opening, Action loop, float seconds, NodeOptions options) {
     constexpr float kFadeIn = 0.2F;
     constexpr float kFadeOut = 0.1F;
     options.z = kEffectZ;
     options.opacity = 0;
-    Sprite& sprite = addNode(skeleton, opening.createSprite(), options);
-    sprite.runAction(act::sequence({opening.animate(), std::move(loop)}));
+    Sprite& sprite = addSheetSprite(skeleton, opening, options);
+    sprite.runAction(act::sequence({opening.play(), std::move(loop)}));
     sprite.runAction(appearFor(seconds - kFadeIn - kFadeOut, kFadeIn, kFadeOut));
     return sprite;
 }
@@ -63,16 +62,16 @@ Sprite& wrap(Node& skeleton, const SheetEffect& opening, Action loop, float seco
 }  // namespace
 
 void playHealEffect(Node& skeleton) {
-    kHeal.playOnce(skeleton, kChest, 4.4F, kEffectZ).setTag(kHealTag);
+    addPassingSprite(skeleton, kHeal, {.at = kChest, .z = kEffectZ, .tag = kHealTag, .scale = 4.4F});
 }
 
 void playShieldEffect(Node& skeleton, bool isLocal, float seconds) {
-    wrap(skeleton, kShield, act::repeat(kShield.animate(4), 16), seconds, {.at = {50, 200}, .tag = kGuardTag})
+    wrap(skeleton, kShield, act::repeat(kShield.play(4), 16), seconds, {.at = {50, 200}, .tag = kGuardTag})
         .setScale(isLocal ? 1.5F : -1.5F, 1.5F);
 }
 
 void playMirrorEffect(Node& skeleton, bool isLocal, float seconds) {
-    wrap(skeleton, kMirror, act::repeat(kMirrorLoop.animate(), 12), seconds,
+    wrap(skeleton, kMirror, act::repeat(kMirrorLoop.play(), 12), seconds,
          {.at = {isLocal ? 120 : 90, 200}, .tag = kGuardTag})
         .setScale(-4, 4);
 }
@@ -82,17 +81,17 @@ void removeGuardEffect(Node& skeleton) {
 }
 
 void playSmokeEffect(Node& skeleton, float seconds) {
-    wrap(skeleton, kSmoke, act::repeat(kSmokeLoop.animate(), 12), seconds,
+    wrap(skeleton, kSmoke, act::repeat(kSmokeLoop.play(), 12), seconds,
          {.at = kChest, .tag = kSmokeTag, .scale = 4.4F});
 }
 
 void playFreezeEffect(Node& skeleton) {
-    wrap(skeleton, kFreeze, act::repeat(kFreezeLoop.animate(), 16), 3.5F,
+    wrap(skeleton, kFreeze, act::repeat(kFreezeLoop.play(), 16), 3.5F,
          {.at = kChest, .tag = kStunTag, .scale = 3.2F});
 }
 
 void playElectricEffect(Node& skeleton, float seconds) {
-    wrap(skeleton, kElectric, act::repeat(kElectricLoop.animate(), 16), seconds,
+    wrap(skeleton, kElectric, act::repeat(kElectricLoop.play(), 16), seconds,
          {.at = kChest, .tag = kStunTag, .scale = 4.4F});
 }
 
@@ -131,8 +130,7 @@ void showElectricLock(Node& scene, float seconds) {
     Node& lock = addGroup(scene, {.z = battleZ::kBoardCover, .tag = battleTag::kElectricLock, .opacity = 0});
     lock.setCascade(true);
     addSprite(lock, "item_effect/electric_dim.png", {.at = kBoardCentre, .scale = 4});
-    addNode(lock, kElectricArcs.createSprite(), {.at = {360, 0}, .anchor = anchor::kBottom, .scale = 3})
-        .runAction(act::repeatForever(kElectricArcs.animate()));
+    addLoopingSprite(lock, kElectricArcs, {.at = {360, 0}, .anchor = anchor::kBottom, .scale = 3});
     lock.runAction(appearFor(seconds, 0.1F, 0.1F));
 }
 
