@@ -14,6 +14,7 @@
 #include "shop/popup/ShopPopup.h"
 #include "support/SignedIn.h"
 #include "widgets/reward/ItemGetPopup.h"
+#include "widgets/topbar/TopbarLayer.h"
 
 using namespace engine;
 using namespace testing;
@@ -149,6 +150,16 @@ TEST_F(ResultJourney, ALostStageRecommendsTheStoresBeforeItCanBeClosed) {
     game.snapshot("result_stage_lose");
     game.tap(kClose);
     game.waitForScene(SCENE_ARCADE_MODE);
+}
+
+TEST_F(ResultJourney, AHeartThatGrewDuringTheBattleIsCountedOnce) {
+    begin([](server::PlayerState& player) { player.heart = 2; });
+    game.away(310);
+    showResult({.result = GameResult::Win, .stageNumber = 1});
+    game.stage().addChild(makeRef<TopbarLayer>(2, SCENE_ARCADE_MODE));
+    game.stepSeconds(1.1);
+    EXPECT_EQ(record().heart, 3);
+    expectServersRecord();
 }
 
 TEST_F(ResultJourney, AStageReplyWithAnUnknownPartWinsNone) {

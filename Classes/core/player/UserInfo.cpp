@@ -14,6 +14,7 @@
 #include "core/text/StringUtils.h"
 #include "engine/base/Singleton.h"
 #include "engine/io/KeyValueStore.h"
+#include "widgets/topbar/HeartRefill.h"
 #include "engine/render/Texture.h"
 
 using namespace engine;
@@ -106,6 +107,9 @@ void UserInfo::applyRewardReply(const Json& reply) {
 void UserInfo::updateReward(const Json& reward) {
     reward.read("gold", game_.gold);
     reward.read("cash", game_.cash);
+    if (!reward.has("heart")) return;
+    // The total holds the hearts that grew while no top bar was counting, as in a battle; they must not come again.
+    refillHearts();
     reward.read("heart", game_.heart);
 }
 

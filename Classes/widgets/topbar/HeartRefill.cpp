@@ -36,6 +36,16 @@ std::string HeartRefill::countdownAt(std::time_t now) const {
     return fmt::format("{}:{:02}", remaining / 60 % 10, remaining % 60);
 }
 
+HeartRefill refillHearts() {
+    UserGameInfo& record = UserInfo::getInstance().getUserGameInfo();
+    HeartRefill refill{record.heart, record.heart_time, record.heartReadTime};
+    refill.advanceTo(engine::Clock::get().wallSeconds());
+    record.heart = refill.hearts;
+    record.heart_time = refill.timer;
+    record.heartReadTime = refill.baseTime;
+    return refill;
+}
+
 void readHearts(const Json& user) {
     UserGameInfo& record = UserInfo::getInstance().getUserGameInfo();
     if (user.has("heart_time")) restartTimer(record, user.getInt("heart_time"));

@@ -22,6 +22,8 @@ struct HeartRefill {
     std::string countdownAt(std::time_t now) const;
 };
 
+/// Gives the local player the hearts that are due by now, and tells where the refill stands.
+HeartRefill refillHearts();
 /// Takes the local player's "heart" and "heart_time" from the reply that has spent one; each only when it is there.
 void readHearts(const Json& user);
 /// Counts a heart that the server has taken without a word to this client.

@@ -126,17 +126,10 @@ void TopbarLayer::checkHeart() {
 }
 
 void TopbarLayer::Timer() {
-    UserGameInfo& player = record();
-    const std::time_t now = Clock::get().wallSeconds();
-    HeartRefill refill{player.heart, player.heart_time, player.heartReadTime};
-    refill.advanceTo(now);
-
-    const bool gained = refill.hearts != player.heart;
-    player.heart = refill.hearts;
-    player.heart_time = refill.timer;
-    player.heartReadTime = refill.baseTime;
-    timerLabel_->setText(refill.countdownAt(now));
-    if (gained) setHeart();
+    const int before = record().heart;
+    const HeartRefill refill = refillHearts();
+    timerLabel_->setText(refill.countdownAt(Clock::get().wallSeconds()));
+    if (refill.hearts != before) setHeart();
     if (refill.isFull()) {
         engine::log("heart 0");
         showHeartMark();
