@@ -129,6 +129,9 @@ TEST_F(ResultJourney, AWonBossStagePaysGoldAndAPartAndLeadsBackToTheArcade) {
     ASSERT_EQ(game.scene(), SCENE_GAME_RESULT) << "the part's popup must be confirmed first";
     tapWhenSettled({.tag = ItemGetPopup::kConfirmTag});
     EXPECT_TRUE(game.sees({.image = "result_num", .text = std::to_string(record().gold - goldBefore)}));
+    const Rect toast = game.waitFor({.text = "Mission ["}).node->parent()->boundingBox();
+    EXPECT_GE(toast.minY(), game.waitFor({.image = "result_win_text"}).node->boundingBox().maxY());
+    EXPECT_LE(toast.maxY(), kScreenSize.height + 1);
     game.snapshot("result_stage_win");
     game.tap(kClose);
     game.waitForScene(SCENE_ARCADE_MODE);
@@ -235,6 +238,7 @@ TEST_F(ResultJourney, AFriendBattleChangesNothingAndEveryWayOutEndsTheChallenge)
     room.setIsFriendFight(true);
     showResult({.result = GameResult::Win, .mode = GameMode::Network, .fightText = "1"});
     EXPECT_FALSE(game.sees({.image = "result_wins_text"}));
+    game.snapshot("result_friend");
     tapWhenSettled(kClose);
     EXPECT_EQ(&game.stage(), lobby.get());
     EXPECT_FALSE(room.getIsFriendFight());

@@ -90,7 +90,11 @@ void GameResultScene::httpRequestListener(const ApiReply& reply) {
 
     spinner_.dismiss();
     menu_->setTouchEnabled(true);
-    if (reply.ok() && takeResult(reply)) return;
+    if (reply.ok() && takeResult(reply)) {
+        // The missions that the battle has completed would be announced right over its verdict.
+        CustomPopup::keepToastsAbove(ResultPanel::kVerdictTop);
+        return;
+    }
     CustomPopup::showNetworkError();
     if (isResult) showClose();
 }

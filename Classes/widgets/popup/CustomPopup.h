@@ -71,6 +71,8 @@ public:
     static engine::Ref<CustomPopup> showNetworkError(CustomPopupDelegate* delegate = nullptr, int index = 0);
     /// Shows a text at the top of the screen for four seconds, and leaves the screen usable.
     static void toast(std::string_view text);
+    /// Moves the toasts that are showing into the room above `y`, and shrinks those that are too tall for it.
+    static void keepToastsAbove(float y);
 
     /// The caller's number, handed back with every click.
     void setIndex(int index) { index_ = index; }

@@ -1,6 +1,9 @@
 // The forms of CustomPopup that ask nothing: the toast and the spinners.
 
+#include <algorithm>
+
 #include "core/resources/ResourcesManager.h"
+#include "engine/scene/Director.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/popup/CustomPopup.h"
 #include "widgets/popup/PopupFrame.h"
@@ -9,6 +12,7 @@ using namespace engine;
 
 namespace {
 
+constexpr int kToastPanelTag = 103;
 constexpr int kToastButtonTag = 102;
 constexpr Vec2 kToastButtonAt{590, 110};
 
@@ -38,10 +42,21 @@ void CustomPopup::toast(std::string_view text) {
     addLabel(panel, LocalizedString("TEXT_COMMON_CONFIRM", "Confirm"),
              {.at = kToastButtonAt + Vec2{0, 5}, .z = 5, .size = 24, .fitWidth = button.width()});
 
+    panel.setTag(kToastPanelTag);
     panel.setCascade(true);
     panel.setOpacity(0);
     panel.runAction(act::sequence({act::fadeIn(0.5F), act::delay(3), act::fadeOut(0.5F), act::call(close)}));
     popup->present();
+}
+
+void CustomPopup::keepToastsAbove(float y) {
+    const float room = kScreenSize.height - y;
+    for (const auto& child : Director::get().runningScene()->children()) {
+        Node* panel = dynamic_cast<CustomPopup*>(child.get()) != nullptr ? child->childByTag(kToastPanelTag) : nullptr;
+        if (panel == nullptr) continue;
+        panel->setScale(std::min(room / panel->height(), 1.0F));
+        panel->setPositionY(y + room / 2);
+    }
 }
 
 void CustomPopup::progressShow() {
