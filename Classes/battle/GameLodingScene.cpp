@@ -69,9 +69,8 @@ void GameLodingScene::changeScene() {
     log("opponent's head: {}", opponent != nullptr ? opponent->getPartName(AvatarPartType::Head) : "");
 }
 
-Label& GameLodingScene::addText(std::string_view text, float size, Vec2 at, Color color) {
-    return addNode(*this, labelWithString(text, kGameFont, size, color, 2, kBlack),
-                   {.at = at, .z = kTextZ, .color = color});
+Label& GameLodingScene::addText(std::string_view text, float size, Vec2 at) {
+    return addNode(*this, labelWithString(text, kGameFont, size, kWhite, 2, kBlack), {.at = at, .z = kTextZ});
 }
 
 void GameLodingScene::showLoadingText(int dots) {
@@ -93,7 +92,7 @@ void GameLodingScene::addRecord(const Record& record, float x) {
     constexpr std::array kCaptions{"점수", "순위", "전적"};
     float y = kTop;
     for (std::size_t i = 0; i < kCaptions.size(); ++i, y -= 2 * kLineStep) {
-        addText(kCaptions[i], 22, {x, y}, palette::kBadgeYellow);
+        addText(kCaptions[i], 22, {x, y});
         addText(record[i], 24, {x, y - kLineStep});
     }
     addText(fmt::format("win {}", record[3]), 24, {x, y});

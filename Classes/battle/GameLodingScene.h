@@ -31,7 +31,7 @@ private:
     void basicUiSetting();
     void lodingAnimation();
     static void changeScene();
-    engine::Label& addText(std::string_view text, float size, engine::Vec2 at, engine::Color color = engine::kWhite);
+    engine::Label& addText(std::string_view text, float size, engine::Vec2 at);
     void showLoadingText(int dots);
     void addName(std::string_view name, int level, float x);
     void addRecord(const Record& record, float x);

@@ -25,7 +25,8 @@ void addRecommendation(Menu& menu, Tag tag, std::string_view stem, float bottom,
     Node& button = addButton(menu, pressable(resultPicture(stem)), std::move(onClick),
                              {.at = {360, bottom}, .anchor = anchor::kBottom, .z = 3, .tag = tag});
     addLabel(button, text,
-             {.at = {60, 65}, .anchor = anchor::kLeft, .z = 2, .size = 36, .box = {400, 100}, .align = HAlign::Left});
+             {.at = {60, 65}, .anchor = anchor::kLeft, .z = 2, .size = 36, .box = {400, 100}, .align = HAlign::Left})
+        .setShadow({2, -3});
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ LoseRecommendPopup::LoseRecommendPopup() {
 }
 
 void LoseRecommendPopup::initUI() {
-    addFadingDim(*this);
+    addFadingDim(*this, {.at = kScreenCenter}, 0.2F);
     Node& panel = addGroup(*this, {.at = motion::kAboveScreen, .z = 1});
     motion::dropIn(panel);
     addSprite(panel, "custompopup_img/title_chain.png", {.at = {360, 1140}, .anchor = anchor::kBottom});

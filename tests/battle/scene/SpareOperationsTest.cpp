@@ -3,6 +3,7 @@
 #include "battle/scene/BattleFixture.h"
 #include "battle/scene/items/ItemEffects.h"
 #include "battle/scene/panels/Banners.h"
+#include "battle/scene/panels/HealthPanel.h"
 #include "battle/scene/panels/SpecialGauge.h"
 
 using SpareOperationsTest = BattleFixture;
@@ -17,6 +18,18 @@ TEST_F(SpareOperationsTest, AFullGaugeIsTradedForASpecialBlock) {
     game.stepSeconds(0.1);
     EXPECT_FALSE(gauge.isFull());
     EXPECT_TRUE(shows("crystal_skull"));
+}
+
+TEST_F(SpareOperationsTest, TheHealthBarsFillWithinTheCountdown) {
+    GameScene& scene = openBattle(game);
+    ASSERT_TRUE(game.stepUntil([&] { return scene.isStarted(); }));
+    const auto width = [&] { return game.waitFor({.image = "healthpoint_mono"}).node->boundingBox().width; };
+    const float full = width();
+    scene.healthPanel().fillDuringCountdown();
+    game.stepSeconds(1.5);
+    EXPECT_NEAR(width(), full / 2, 5);
+    waitForPlay(game);
+    EXPECT_FLOAT_EQ(width(), full);
 }
 
 TEST_F(SpareOperationsTest, TheLooseEffectsRemoveThemselvesAndTheResultDialogLeaves) {

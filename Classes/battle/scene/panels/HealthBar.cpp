@@ -1,6 +1,7 @@
 #include "battle/scene/panels/HealthBar.h"
 
 #include "battle/scene/panels/BattlePictures.h"
+#include "engine/actions/Actions.h"
 
 using namespace engine;
 
@@ -65,6 +66,13 @@ void HealthBar::setLifeBar(int health) {
 void HealthBar::showSliver() {
     setWidth(front_, 1);
     setWidth(trail_, 1);
+}
+
+void HealthBar::fillUp(float seconds) {
+    for (Node* strip : {&back_, &trail_, &front_}) {
+        strip->setScale(0, 1);
+        strip->runAction(act::scaleTo(seconds, 1));
+    }
 }
 
 void HealthBar::showEmpty() {

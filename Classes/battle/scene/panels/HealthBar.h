@@ -13,6 +13,8 @@ public:
     /// All but empty, for the opponent who cannot be beaten.
     void showSliver();
     void showEmpty();
+    /// Grows from nothing to what it shows now.
+    void fillUp(float seconds);
 
 private:
     LifeGauge gauge_;

@@ -8,3 +8,9 @@ HealthPanel::HealthPanel(int myHealth, int enemyHealth) : clock_(*this), myBar_(
     myBar_.setLifeBar(myHealth);
     enemyBar_.setLifeBar(enemyHealth);
 }
+
+void HealthPanel::fillDuringCountdown() {
+    constexpr float kCountdownSeconds = 3;
+    myBar_.fillUp(kCountdownSeconds);
+    enemyBar_.fillUp(kCountdownSeconds);
+}

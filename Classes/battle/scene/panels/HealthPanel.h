@@ -10,6 +10,8 @@ public:
 
     BattleClock& clock() { return clock_; }
     HealthBar& bar(bool isLocal) { return isLocal ? myBar_ : enemyBar_; }
+    /// Both bars fill while the countdown runs. No battle asks for it: they stand full from the start.
+    void fillDuringCountdown();
 
 private:
     BattleClock clock_;
