@@ -21,7 +21,7 @@ int boundedInt(std::string_view text) {
     return std::clamp(toInt(text), -kLargestValue, kLargestValue);
 }
 
-bool isTrue(std::string_view token) {
+bool isServerReceiveTrue(std::string_view token) {
     return token == "true";
 }
 
@@ -31,7 +31,7 @@ std::string itemFields(const ItemInfo& item) {
 
 /// From the tokens verb, kind, value, level, reflected and, in a verdict, own.
 std::optional<ItemInfo> readItem(const Tokens& tokens) {
-    const ItemInfo item{.isMine = tokens.size() > 5 && isTrue(tokens[5]),
+    const ItemInfo item{.isMine = tokens.size() > 5 && isServerReceiveTrue(tokens[5]),
                         .type = static_cast<ItemKind>(toInt(tokens[1])),
                         .value = StringUtils::toFloat(tokens[2]),
                         .level = toInt(tokens[3]),
@@ -142,9 +142,9 @@ std::optional<Verdict> readVerdict(std::string_view text) {
         return tokens.size() > fields && tokens[0] == verb;
     };
     if (is("start", 0)) return Start{};
-    if (is("attacking", 3)) return Attacking{toInt(tokens[1]) != 0, toInt(tokens[2]), isTrue(tokens[3])};
-    if (is("attack", 3)) return Hit{boundedInt(tokens[1]), toInt(tokens[2]) != 0, isTrue(tokens[3])};
-    if (is("defence", 1)) return Defence{isTrue(tokens[1]), isTrue(tokens.back())};
+    if (is("attacking", 3)) return Attacking{toInt(tokens[1]) != 0, toInt(tokens[2]), isServerReceiveTrue(tokens[3])};
+    if (is("attack", 3)) return Hit{boundedInt(tokens[1]), toInt(tokens[2]) != 0, isServerReceiveTrue(tokens[3])};
+    if (is("defence", 1)) return Defence{isServerReceiveTrue(tokens[1]), isServerReceiveTrue(tokens.back())};
     if (is("result", 2)) return readResult(tokens);
     if (is("finish", 1)) return readFinish(tokens[1]);
     if (is("iteming", 5) || is("item", 5)) {

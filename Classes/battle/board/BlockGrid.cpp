@@ -54,7 +54,7 @@ void BlockGrid::remove(const Block& block) {
     std::erase_if(columns_.at(block.cell().column), [&block](const auto& member) { return member == &block; });
 }
 
-void BlockGrid::exchange(Block& first, Block& second) {
+void BlockGrid::changeBlock(Block& first, Block& second) {
     const Cell firstCell = first.cell();
     remove(first);
     remove(second);

@@ -28,7 +28,7 @@ public:
     void add(Block& block);
     void remove(const Block& block);
     /// Gives each block the other's cell.
-    void exchange(Block& first, Block& second);
+    void changeBlock(Block& first, Block& second);
 
 private:
     std::array<Column, kBoardSize> columns_;

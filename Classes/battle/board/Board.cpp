@@ -74,6 +74,10 @@ void Board::checkBlockGroup() {
     matcher_->checkBlockGroup();
 }
 
+void Board::addattackStack(const AttackStackInfo& info) const {
+    listener_->addAttackStack(attackStackKind(info.kind, info.count, info.isCross));
+}
+
 void Board::touchStart(Vec2 point) {
     input_->touchStart(point);
 }
@@ -182,7 +186,7 @@ void Board::noMatchBlock() {
 void Board::shakeBlock() {
     dealer_.placeBlocks();
     createAllBlocks();
-    later(kShufflePause, [this] { touchEnabled_ = true; });
+    later(kShufflePause, [this] { clearSprite(); });
 }
 
 void Board::scheduleFirstHint() {

@@ -30,6 +30,12 @@ enum class BoardCreationState {
 /// The 7 x 7 swap-and-match puzzle of one battle. It keeps itself filled and reports every match to its listener.
 class Board : public engine::Layer {
 public:
+    struct AttackStackInfo {
+        bool isCross = false;
+        BlockKind kind = BlockKind::None;
+        int count = 0;
+    };
+
     Board();
     ~Board() override;
     static engine::Ref<Board> create() { return engine::makeRef<Board>(); }
@@ -90,6 +96,8 @@ public:
 
     /// Pops every run on the board.
     void checkBlockGroup();
+    /// Reports a run, or one explosion, as an attack.
+    void addattackStack(const AttackStackInfo& info) const;
     /// Calls back after `seconds`, unless the board has been emptied by then.
     void later(float seconds, std::function<void()> callback);
     /// Whether blocks fall and matches are removed.
@@ -109,6 +117,8 @@ private:
     void createAllBlocks();
     void createBlock(int column);
     void shakeBlock();
+    /// The last step of a reshuffle.
+    void clearSprite() { touchEnabled_ = true; }
 
     engine::Weak<BoardListener> listener_;
     BlockGrid grid_;

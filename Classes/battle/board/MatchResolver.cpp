@@ -114,9 +114,8 @@ void MatchResolver::removeBlocks(RemoveBlockInfo info) {
             makeItem(group);
             info.kept.push_back(group.itemCell);
         }
-        board_.later(0, [this, attack = attackStackKind(group.kind, group.size(), group.isCross)] {
-            board_.listener().addAttackStack(attack);
-        });
+        const Board::AttackStackInfo attack{group.isCross, group.kind, group.size()};
+        board_.later(0, [this, attack] { board_.addattackStack(attack); });
     }
     for (const Run& run : info.matches.crossRuns) {
         for (const Cell cell : run.cells) log("cross remove : {}, {}", cell.column, cell.row);

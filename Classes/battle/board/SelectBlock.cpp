@@ -17,7 +17,7 @@ void selectBlock::slide(Board& board, float seconds, std::function<void()> arriv
         block->sprite().runAction(act::moveTo(seconds, getMovePoint(*block)));
     }
     board.later(seconds, [&board, pair = *this, arrived = std::move(arrived)] {
-        board.grid().exchange(*pair.touched, *pair.target);
+        board.grid().changeBlock(*pair.touched, *pair.target);
         for (Block* block : {pair.touched.get(), pair.target.get()}) {
             block->stopMoving();
             block->sprite().setPosition(cellCenter(block->cell()));

@@ -73,7 +73,7 @@ void SpecialBlocks::blocksBomb(BlockKind kind) {
 void SpecialBlocks::blockBombAndAttack(Block& block) {
     if (!isInPlay(board_.listener().getState())) return;
     popBlock(block, kExplosionPopCount, false);
-    board_.listener().addAttackStack(attackStackKind(block.kind(), kExplosionAttackCount, false));
+    board_.addattackStack({.kind = block.kind(), .count = kExplosionAttackCount});
     block.removeBlock();
     SoundManager::getInstance().playEffect("sound/game/game_block_pop_6_chain_explosion.mp3");
 }

@@ -25,6 +25,10 @@ constexpr int kMenuTag = 5;
 /// Long enough for the verdict's jingle.
 constexpr float kSecondsBeforeMusic = 4;
 
+void playBgm() {
+    SoundManager::getInstance().playBGMDontCheck(SoundManager::kLobbyMusic, true);
+}
+
 }  // namespace
 
 GameResultScene::GameResultScene(BattleOutcome outcome)
@@ -33,8 +37,7 @@ GameResultScene::GameResultScene(BattleOutcome outcome)
     ServerRequest::getInstance().setHttpRequestCompleted(this);
     basicUiSetting();
     enableTouch();
-    runAfter(kSecondsBeforeMusic,
-             [] { SoundManager::getInstance().playBGMDontCheck(SoundManager::kLobbyMusic, true); });
+    runAfter(kSecondsBeforeMusic, playBgm);
     LoadBalancingListener::scheduleService(*this);
 }
 

@@ -39,6 +39,10 @@ Action springTo(float seconds, float scale) {
     return act::eased(ease::backOut, act::scaleTo(seconds, scale));
 }
 
+Action drawSpriteAnimation() {
+    return act::sequence({act::delay(0.1F), springTo(0.1F, 1.1F), springTo(0.1F, 1)});
+}
+
 }  // namespace
 
 ResultPanel::ResultPanel(GameResult result, bool ranked) {
@@ -88,7 +92,7 @@ void ResultPanel::addLoseTitle() {
 void ResultPanel::addDrawTitle() {
     sound::play(kLoseSound);
     addLocalizedSprite(*this, "result_draw_text.png", kResultFolder, kAboveTitle)
-        .runAction(act::sequence({dropTitle(), act::delay(0.1F), springTo(0.1F, 1.1F), springTo(0.1F, 1)}));
+        .runAction(act::sequence({dropTitle(), drawSpriteAnimation()}));
 }
 
 void ResultPanel::showVersusFigures(int victoryValue, int leaguePoints) {

@@ -152,9 +152,12 @@ void NetworkPlay::onDisconnected() {
 
 void NetworkPlay::showBrokenMatch(SceneId target) {
     targetScene_ = target;
+    showMessageBox(LocalizedString("TEXT_GAME_SERVER_DISCONNECT", "Connection with server disrupted."));
+}
+
+void NetworkPlay::showMessageBox(std::string_view message) {
     if (notice_ && notice_->parent() != nullptr) return;
-    notice_ = CustomPopup::showNotice(
-        LocalizedString("TEXT_GAME_SERVER_DISCONNECT", "Connection with server disrupted."), this, kNoticeIndex);
+    notice_ = CustomPopup::showNotice(message, this, kNoticeIndex);
 }
 
 void NetworkPlay::onClickConfirmButton(CustomPopup* popup, int /*index*/) {

@@ -40,6 +40,8 @@ private:
     void onOpponentLeft();
     void onDisconnected();
     void showBrokenMatch(SceneId target);
+    /// One at a time; its button leaves the battle.
+    void showMessageBox(std::string_view message);
 
     GameScene& scene_;
     engine::Weak<CustomPopup> notice_;
