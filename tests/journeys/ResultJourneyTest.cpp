@@ -130,7 +130,7 @@ TEST_F(ResultJourney, AWonBossStagePaysGoldAndAPartAndLeadsBackToTheArcade) {
     tapWhenSettled({.tag = ItemGetPopup::kConfirmTag});
     EXPECT_TRUE(game.sees({.image = "result_num", .text = std::to_string(record().gold - goldBefore)}));
     const Rect toast = game.waitFor({.text = "Mission ["}).node->parent()->boundingBox();
-    EXPECT_GE(toast.minY(), game.waitFor({.image = "result_win_text"}).node->boundingBox().maxY());
+    EXPECT_GE(toast.y, game.waitFor({.image = "result_win_text"}).node->boundingBox().maxY());
     EXPECT_LE(toast.maxY(), kScreenSize.height + 1);
     game.snapshot("result_stage_win");
     game.tap(kClose);
@@ -159,7 +159,7 @@ TEST_F(ResultJourney, AHeartThatGrewDuringTheBattleIsCountedOnce) {
     begin([](server::PlayerState& player) { player.heart = 2; });
     game.away(310);
     showResult({.result = GameResult::Win, .stageNumber = 1});
-    game.stage().addChild(makeRef<TopbarLayer>(2, SCENE_ARCADE_MODE));
+    game.stage().addChild(makeRef<TopbarLayer>());
     game.stepSeconds(1.1);
     EXPECT_EQ(record().heart, 3);
     expectServersRecord();

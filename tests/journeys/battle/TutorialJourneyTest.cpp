@@ -208,6 +208,30 @@ TEST_P(StageTutorialJourney, CanBeSkippedAtAnyMoment) {
 
 INSTANTIATE_TEST_SUITE_P(, StageTutorialJourney, Values(1, 2, 3), PrintToStringParamName());
 
+TEST_F(TutorialJourney, TheScriptsThatTheItemLessonPassesOverStillPlay) {
+    signIn();
+    const auto playInstead = [&](const std::string& script) {
+        open(1);
+        ChatDialog& dialog = *game.findNode<ChatDialog>();
+        dialog.endScript();
+        dialog.startScript("script_tutorial_" + script, battle->tutorial());
+        film = script;
+    };
+    for (const std::string script : {"battle_3_2", "battle_4_1"}) {
+        SCOPED_TRACE(script);
+        playInstead(script);
+        playWhile([&] { return isTeaching(); });
+        expectSoundFight();
+    }
+
+    // This one has no cue, so its last line stays.
+    playInstead("battle_5_1");
+    lines.clear();
+    playWhile([&] { return beats < 4; });
+    EXPECT_THAT(std::set(lines.begin(), lines.end()), SizeIs(3));
+    expectNothingMissing();
+}
+
 TEST_F(TutorialJourney, AKnockOutWhileAScriptIsOnItsWayEndsTheLesson) {
     signIn();
     open(3);
