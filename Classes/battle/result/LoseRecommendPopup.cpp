@@ -38,7 +38,7 @@ LoseRecommendPopup::LoseRecommendPopup() {
 }
 
 void LoseRecommendPopup::initUI() {
-    addFadingDim(*this, {.at = kScreenCenter}, 0.2F);
+    addFadingDim(*this, {.at = kScreenCenter}, kQuickDimSeconds);
     Node& panel = addGroup(*this, {.at = motion::kAboveScreen, .z = 1});
     motion::dropIn(panel);
     addSprite(panel, "custompopup_img/title_chain.png", {.at = {360, 1140}, .anchor = anchor::kBottom});
