@@ -10,6 +10,7 @@
 #include "core/scene/SceneManager.h"
 #include "engine/io/KeyValueStore.h"
 #include "engine/scene/Director.h"
+#include "lobby/mission/MissionContent.h"
 #include "online/LoadBalancingListener.h"
 #include "shop/popup/ShopPopup.h"
 #include "support/SignedIn.h"
@@ -129,9 +130,6 @@ TEST_F(ResultJourney, AWonBossStagePaysGoldAndAPartAndLeadsBackToTheArcade) {
     ASSERT_EQ(game.scene(), SCENE_GAME_RESULT) << "the part's popup must be confirmed first";
     tapWhenSettled({.tag = ItemGetPopup::kConfirmTag});
     EXPECT_TRUE(game.sees({.image = "result_num", .text = std::to_string(record().gold - goldBefore)}));
-    const Rect toast = game.waitFor({.text = "Mission ["}).node->parent()->boundingBox();
-    EXPECT_GE(toast.y, game.waitFor({.image = "result_win_text"}).node->boundingBox().maxY());
-    EXPECT_LE(toast.maxY(), kScreenSize.height + 1);
     game.snapshot("result_stage_win");
     game.tap(kClose);
     game.waitForScene(SCENE_ARCADE_MODE);
@@ -163,6 +161,19 @@ TEST_F(ResultJourney, AHeartThatGrewDuringTheBattleIsCountedOnce) {
     game.stepSeconds(1.1);
     EXPECT_EQ(record().heart, 3);
     expectServersRecord();
+}
+
+TEST_F(ResultJourney, CompletedMissionsAreAnnouncedClearOfTheVerdict) {
+    begin();
+    const auto missions = UserInfo::getInstance().getMissionContents();
+    answerWith(fmt::format(R"({{"status":0,"mission_complete":[{},{},{}]}})", missions.at(0)->getSeq(),
+                           missions.at(1)->getSeq(), missions.at(2)->getSeq()));
+    showResult({.result = GameResult::Win, .stageNumber = 1});
+    game.stepSeconds(1);
+    game.snapshot("result_missions");
+    const Rect toast = game.waitFor({.text = "Mission ["}).node->parent()->boundingBox();
+    EXPECT_GE(toast.y, game.waitFor({.image = "result_win_text"}).node->boundingBox().maxY());
+    EXPECT_LE(toast.maxY(), kScreenSize.height + 1);
 }
 
 TEST_F(ResultJourney, AStageReplyWithAnUnknownPartWinsNone) {
