@@ -6,7 +6,8 @@ from .shapes import at, clipped, flat, line
 CAP_HEIGHT = .72
 LINE_HEIGHT = 1.2
 _OUTLINE = .2
-_FALLBACK_WEIGHT = .045  # the fallback font is thin, so it is thickened to sit beside the display font
+# The fallback font is thin, so it is thickened to sit beside the display font; any more closes up dense characters.
+_FALLBACK_WEIGHT = .026
 _ANCHORS = {"start": 0, "middle": .5, "end": 1}
 
 

@@ -105,7 +105,7 @@ def input_board():
         lambda text: ribbon(0, 0, 560, 84, RED) + label(280, 40, text, 38, max_width=440),
         en="Guess the secret combo!",
         ko="비밀 커맨드를 맞혀라!",
-        cn="猜出必殺指令！",
+        cn="猜出終結指令！",
     )
     yield centred(
         f"{FOLDER}/finish_input_board_command_box.png",
@@ -145,8 +145,8 @@ def input_board():
 
 def banners():
     for kind, hue, texts in [
-        ("weapon", RED, dict(en="WEAPON FINISH!", ko="무기 필살기!", cn="武器必殺技！")),
-        ("set", PURPLE, dict(en="SET FINISH!", ko="세트 필살기!", cn="套裝必殺技！")),
+        ("weapon", RED, dict(en="WEAPON FINISH!", ko="무기 필살기!", cn="武器終結技！")),
+        ("set", PURPLE, dict(en="SET FINISH!", ko="세트 필살기!", cn="套裝終結技！")),
     ]:
         yield centred(f"{FOLDER}/finish_{kind}_effect_background.png", *BANNER, banner_backdrop(hue))
         yield centred(f"{FOLDER}/finish_{kind}_effect_line.png", *BANNER, speed_lines(BONE, len(kind)))

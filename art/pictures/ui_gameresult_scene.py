@@ -59,6 +59,13 @@ def spoils_box(w, h):
     return well(3, 3, w - 6, h - 6, radius=18) + clipped(opening, far + near + webs)
 
 
+def friendly_match(text):
+    """Two heads over crossed swords, where a league battle has its figures."""
+    swords = at(230, 84, icons.sword(), scale=1.5) + at(230, 84, icons.sword(), scale=(-1.5, 1.5))
+    heads = at(104, 86, icons.zombie_head(), 8, 2) + at(356, 86, icons.zombie_head(BLUE), -8, (-2, 2))
+    return swords + heads + headline(230, 186, text, 50, YELLOW, max_width=440)
+
+
 def spinning_coin(t):
     return at(0, 0, icons.coin(), scale=(.88 * max(abs(math.cos(t * math.pi)), .16), .88))
 
@@ -92,6 +99,8 @@ def assets():
 
     yield picture(f"{FOLDER}/result_info_box_1.png", 540, 70, figure_row())
     yield picture(f"{FOLDER}/result_info_box_2.png", 600, 310, spoils_box(600, 310))
+    yield from localized(f"{FOLDER}/result_friendly_match.png", 460, 230, friendly_match,
+                         en="Friendly match", ko="친선 경기", cn="友誼賽")
     for name, texts in (("wins", {"en": "Win streak", "ko": "연승", "cn": "連勝"}),
                         ("league_point", {"en": "League points", "ko": "리그 점수", "cn": "聯賽積分"})):
         yield from localized(f"{FOLDER}/result_{name}_text.png", 250, 56,

@@ -53,6 +53,7 @@ void GameResultScene::basicUiSetting() {
     addSprite(*this, "ui_signup/bg.jpg", {.at = kScreenCenter, .scale = 2});
     slideLayer_ = &addNode(*this, makeRef<ResultPanel>(outcome_.result, !isStageBattle() && !isFriendFight_),
                            {.at = motion::kAboveScreen, .z = kPanelZ});
+    if (isFriendFight_ && !isStageBattle()) slideLayer_->showFriendlyMatch();
     slideLayer_->runAction(motion::slideHome());
 
     menu_ = &addMenu(*this, {.tag = kMenuTag});

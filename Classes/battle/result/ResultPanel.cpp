@@ -103,6 +103,10 @@ void ResultPanel::showVersusFigures(int victoryValue, int leaguePoints) {
     addFigure(fmt::format("{}{}", leaguePoints > 0 ? "+" : "", leaguePoints), kLeaguePointsY);
 }
 
+void ResultPanel::showFriendlyMatch() {
+    addLocalizedSprite(*this, "result_friendly_match.png", kResultFolder, {.at = {360, 545}, .z = 3});
+}
+
 void ResultPanel::addFigure(std::string_view text, float y) {
     addLabel(*this, text, {.at = {440, y}, .z = 3, .size = 44, .color = {255, 232, 32}, .fitWidth = 100});
 }

@@ -15,6 +15,8 @@ public:
     ResultPanel(GameResult result, bool ranked);
 
     void showVersusFigures(int victoryValue, int leaguePoints);
+    /// In place of figures, since nothing is at stake between friends.
+    void showFriendlyMatch();
     void showStageGains(const StageGains& gains);
 
 private:

@@ -14,9 +14,9 @@ constexpr int kLeftTag = 4;
 constexpr int kRightTag = 5;
 constexpr float kStrongerBattleScale = 1.1F;
 
-void addFigure(Node& panel, std::string_view icon, const std::string& value, float y, Color color) {
+void addFigure(Node& panel, std::string_view icon, const std::string& value, float y, Color color, bool outline) {
     addLocalizedSprite(panel, icon, "ui_gameloding_img", {.at = {46, y}, .anchor = anchor::kLeft});
-    addLabel(panel, value, {.at = {276, y}, .anchor = anchor::kRight, .size = 30, .color = color});
+    addLabel(panel, value, {.at = {276, y}, .anchor = anchor::kRight, .size = 30, .color = color, .outline = outline});
 }
 
 }  // namespace
@@ -40,8 +40,8 @@ StatusPanel::StatusPanel(const UserInfo& player, Character& fighter, bool isLeft
 
 void StatusPanel::addFigures() {
     const Avatar& avatar = *fighter_->getAvatar();
-    addFigure(*this, "match_power.png", avatar.getPrintPower(), 135, {248, 0, 20});
-    addFigure(*this, "match_hp.png", avatar.getPrintHealth(), 66, {90, 255, 9});
+    addFigure(*this, "match_power.png", avatar.getPrintPower(), 135, {248, 0, 20}, false);
+    addFigure(*this, "match_hp.png", avatar.getPrintHealth(), 66, {90, 255, 9}, true);
 }
 
 void StatusPanel::addLeague(int leaguePoints) {
