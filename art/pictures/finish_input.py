@@ -145,8 +145,8 @@ def input_board():
 
 def banners():
     for kind, hue, texts in [
-        ("weapon", RED, dict(en="WEAPON FINISH!", ko="무기 필살기!", cn="武器終結技！")),
-        ("set", PURPLE, dict(en="SET FINISH!", ko="세트 필살기!", cn="套裝終結技！")),
+        ("weapon", RED, dict(en="WEAPON FINISH!", ko="무기 피니시!", cn="武器終結技！")),
+        ("set", PURPLE, dict(en="SET FINISH!", ko="세트 피니시!", cn="套裝終結技！")),
     ]:
         yield centred(f"{FOLDER}/finish_{kind}_effect_background.png", *BANNER, banner_backdrop(hue))
         yield centred(f"{FOLDER}/finish_{kind}_effect_line.png", *BANNER, speed_lines(BONE, len(kind)))
