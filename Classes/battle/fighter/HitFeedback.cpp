@@ -66,9 +66,8 @@ void showBadge(Node& stage, Vec2 at, float facing, bool critical) {
 
 void showNumber(Node& stage, Vec2 at, int damage, bool critical) {
     constexpr float kSeconds = 0.8F;
-    Label* number = stage.addChild(Label::create(std::to_string(damage), kGameFont, 74, {300, 200},
-                                                 HAlign::Center, VAlign::Center),
-                                   kNumberZ);
+    Label* number = stage.addChild(
+        Label::create(std::to_string(damage), kGameFont, 74, {300, 200}, HAlign::Center, VAlign::Center), kNumberZ);
     number->setPosition(at);
     number->setColor(critical ? kCriticalColor : kWhite);
     number->setStroke(palette::kInk, 6);
@@ -88,7 +87,8 @@ void playWeaponSound(std::string_view weapon) {
 void playHitSplash(Node& skeleton, int type) {
     if (type < 0 || type >= kHitEffectCount) return;
     const Splash& splash = kSplashes[type];
-    addPassingSprite(skeleton, splash.sheet, {.at = splash.at, .z = kSplashZ, .scale = kSplashScale, .color = splash.tint});
+    addPassingSprite(skeleton, splash.sheet,
+                     {.at = splash.at, .z = kSplashZ, .scale = kSplashScale, .color = splash.tint});
 }
 
 void showDamage(const Node& skeleton, bool isLeft, int damage, bool critical) {

@@ -14,8 +14,8 @@
 #include "core/text/StringUtils.h"
 #include "engine/base/Singleton.h"
 #include "engine/io/KeyValueStore.h"
-#include "widgets/topbar/HeartRefill.h"
 #include "engine/render/Texture.h"
+#include "widgets/topbar/HeartRefill.h"
 
 using namespace engine;
 

@@ -44,7 +44,11 @@ Color popColor(BlockKind kind) {
 }
 
 FrameSheet itemSheet(std::string_view name, int level, float frameSize, int count) {
-    return {fmt::format("gameBlock/block_pop_item_{}_{}.png", name, level), {frameSize, frameSize}, 4, count, kItemFrameDelay};
+    return {fmt::format("gameBlock/block_pop_item_{}_{}.png", name, level),
+            {frameSize, frameSize},
+            4,
+            count,
+            kItemFrameDelay};
 }
 
 }  // namespace
@@ -52,7 +56,8 @@ FrameSheet itemSheet(std::string_view name, int level, float frameSize, int coun
 void popBlock(Block& block, int count, bool big) {
     Sprite& sprite = block.sprite();
     const auto play = [&](const FrameSheet& sheet, float scale) -> Sprite& {
-        return addPassingSprite(*sprite.parent(), sheet, {.at = sprite.position(), .z = kPopZ, .scale = scale * kSheetEnlargement});
+        return addPassingSprite(*sprite.parent(), sheet,
+                                {.at = sprite.position(), .z = kPopZ, .scale = scale * kSheetEnlargement});
     };
     block.setPopImage();
     if (big || count >= 5) {
@@ -67,8 +72,10 @@ void popBlock(Block& block, int count, bool big) {
 }
 
 void createItemParticle(Block& block, int level) {
-    addPassingSprite(block.sprite(), itemSheet("get_particle", level, 90, 13), {.at = kBlockCenter, .z = kSparkleZ, .scale = kParticleScale});
-    addPassingSprite(block.sprite(), itemSheet("get", level, 64, 10), {.at = kBlockCenter, .z = kSparkleZ + 1, .scale = kGlintScale}, 0.34F);
+    addPassingSprite(block.sprite(), itemSheet("get_particle", level, 90, 13),
+                     {.at = kBlockCenter, .z = kSparkleZ, .scale = kParticleScale});
+    addPassingSprite(block.sprite(), itemSheet("get", level, 64, 10),
+                     {.at = kBlockCenter, .z = kSparkleZ + 1, .scale = kGlintScale}, 0.34F);
 }
 
 void playMergeEffect(Node& layer, BlockKind kind, Vec2 from, Vec2 to) {
@@ -82,7 +89,8 @@ void playMergeEffect(Node& layer, BlockKind kind, Vec2 from, Vec2 to) {
 
 void playItemUseEffect(Node& layer, Vec2 at, int level) {
     addPassingSprite(layer, itemSheet("use", level, 64, 8), {.at = at, .z = kPopZ, .scale = kGlintScale});
-    addPassingSprite(layer, itemSheet("use_particle", level, 90, 16), {.at = at, .z = kPopZ + 1, .scale = kParticleScale}, 0.13F);
+    addPassingSprite(layer, itemSheet("use_particle", level, 90, 16),
+                     {.at = at, .z = kPopZ + 1, .scale = kParticleScale}, 0.13F);
 }
 
 void lightFlame(Block& block) {

@@ -86,8 +86,7 @@ void playSmokeEffect(Node& skeleton, float seconds) {
 }
 
 void playFreezeEffect(Node& skeleton) {
-    wrap(skeleton, kFreeze, act::repeat(kFreezeLoop.play(), 16), 3.5F,
-         {.at = kChest, .tag = kStunTag, .scale = 3.2F});
+    wrap(skeleton, kFreeze, act::repeat(kFreezeLoop.play(), 16), 3.5F, {.at = kChest, .tag = kStunTag, .scale = 3.2F});
 }
 
 void playElectricEffect(Node& skeleton, float seconds) {
