@@ -16,8 +16,9 @@ def frame():
 
 
 def list_fade():
-    """Lies over the foot of a scrolling list, whose rows melt into the frame."""
-    return "".join(flat(box(-68, y - 20, 136, 1, 0), SLATE[1], min(1, y / 16)) for y in range(23))
+    """Lies over the foot of a scrolling list, whose rows melt into the frame and pass behind its rim."""
+    fade = "".join(flat(box(-58, y - 20, 116, 1, 0), SLATE[1], min(1, y / 16)) for y in range(24))
+    return fade + flat(box(-58, 4, 116, 7, 0), STONE[1]) + line("M-58 4H58", 2.5)
 
 
 def chain(x, top, bottom):

@@ -12,7 +12,7 @@ DIGIT_SETS = {
     "buy_num": (24, 40, 32, YELLOW),
     "big_num": (34, 54, 46, YELLOW),
 }
-ROW_BUTTON = (136, 92)
+ROW_BUTTON = (128, 92)
 PRICE_PLATE = (136, 52)
 
 

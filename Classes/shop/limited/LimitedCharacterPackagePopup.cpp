@@ -68,7 +68,7 @@ void LimitedCharacterPackagePopup::addFrame() {
     addSprite(*this, "ui_contest_popup/ranking_popup_top_frame.png", {.at = {360, 1280}, .anchor = anchor::kTop});
     addCaption(
         addSprite(*this, "ui_player_popup/player_popup_title_bg.png", {.at = {360, 1230}, .anchor = anchor::kTop}),
-        LocalizedString("TEXT_LIMIT_SKIN_NEW_ZOMBIE", "New Zombies"), {.size = 34});
+        LocalizedString("TEXT_LIMIT_SKIN_NEW_ZOMBIE", "New Zombies"), {.at = {0, 13}, .size = 34});
     bar_ = addChild(ColorLayer::create({19, 23, 37}, kBarSize), 2);
     bar_->setPositionY(kBarY);
     addSprite(*this, "ui_player_popup/player_popup_frame.png",

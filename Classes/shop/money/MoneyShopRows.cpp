@@ -17,8 +17,8 @@ constexpr int kPriceSignTag = 102;
 constexpr int kCaptionTag = 106;
 constexpr float kMiddle = 95;
 /// What lies between the times sign and the price plate, and on the plate beside its sign.
-constexpr float kAmountRoom = 108;
-constexpr float kPriceRoom = 86;
+constexpr float kAmountRoom = 102;
+constexpr float kPriceRoom = 84;
 
 ShopProductType goodsOf(MoneyShopFace face) {
     switch (face) {
@@ -53,7 +53,7 @@ bool offersVideo(MoneyShopFace face, const PaymentContent& row) {
 void fillCell(Node& cell, MoneyShopFace face, const PaymentContent& row, OnClick onButton) {
     addNineSlice(cell, "ui_mission_scene/mission_content_bg.png", {}, {545, 170},
                  {.at = {299, 100}, .tag = kBackgroundTag});
-    addSprite(cell, currencyIcon(goodsOf(face)), {.at = {90, kMiddle}});
+    addSprite(cell, currencyIcon(goodsOf(face)), {.at = {84, kMiddle}, .scale = 0.8F});
     addSprite(cell, "ui_moneyshop_scene/shop_multi.png", {.at = {145, kMiddle}});
     imageNumberLabel(cell, face == MoneyShopFace::Gold ? DigitStyle::Normal : DigitStyle::Big, row.getPayCount(),
                      {.at = {170, kMiddle}, .anchor = anchor::kLeft, .tag = kAmountTag}, kAmountRoom);

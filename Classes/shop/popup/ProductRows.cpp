@@ -114,12 +114,7 @@ void updateCellPackageShopUI(Node& cell, const ShopItem& row) {
     }
     addLabel(layer, row.getPackageName(), {.at = {200, 148}, .anchor = anchor::kLeft, .size = 32, .fitWidth = 336});
     addLabel(layer, fmt::format("{}", fmt::join(row.getPackageItemsNameList(), ", ")),
-             {.at = {200, 100},
-              .anchor = anchor::kLeft,
-              .size = 20,
-              .color = palette::kBone,
-              .box = {336, 54},
-              .align = HAlign::Left});
+             {.at = {200, 100}, .anchor = anchor::kLeft, .size = 20, .color = palette::kBone, .fitWidth = 336});
     addPackagePrice(layer, row);
     if (row.isSoldOut())
         addBadge(layer, "shop_content_package_sold_out", LocalizedString("TEXT_SHOP_SOLD_OUT", "Sold out"), kMiddle,
