@@ -130,5 +130,25 @@ TEST_F(InputTest, ItemIsReleasedBeforeItActivatesAndNotActivatedWhenLeft) {
     EXPECT_EQ(takeEvents(), "released");
 }
 
+TEST_F(InputTest, ItemThatIsPutOutOfReachUnderTheFingerIsReleasedAndNotActivated) {
+    for (const auto& change : std::vector<std::function<void(Menu&)>>{
+             [](Menu& menu) { menu.setTouchEnabled(false); },
+             [](Menu& menu) { menu.setTouchPriority(1); },
+             [](Menu& menu) { menu.setVisible(false); },
+             [](Menu& menu) { menu.removeFromParent(); },
+             [](Menu&) { TouchDispatcher::get().removeAllHandlers(); },
+         }) {
+        scene_->removeAllChildren();
+        Menu& menu = *scene_->addChild(Menu::create());
+        const MenuItem& item = addItem(menu, "activated");
+        TouchDispatcher::get().touchBegan(kOnButton);
+        ASSERT_TRUE(item.isSelected());
+        change(menu);
+        TouchDispatcher::get().touchEnded(kOnButton);
+        EXPECT_FALSE(item.isSelected());
+        EXPECT_EQ(takeEvents(), "");
+    }
+}
+
 }  // namespace
 }  // namespace engine

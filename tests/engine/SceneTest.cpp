@@ -110,6 +110,15 @@ TEST_F(SceneTest, CancelledCallbackLetsGoOfItsOwnNode) {
     EXPECT_FALSE(watched);
 }
 
+TEST_F(SceneTest, CallbackCancelledOffStageInMidFrameLetsGoOfItsOwnNode) {
+    const auto waiting = Node::create();
+    const Weak<Node> watched = waiting->addChild(Node::create());
+    watched->runAfter(100, [node = Ref(watched.get())] {});
+    scene_->runAfter(0, [&] { waiting->removeAllChildren(); });
+    step(2);
+    EXPECT_FALSE(watched);
+}
+
 TEST_F(SceneTest, ChildrenAreOrderedByZThenByAdding) {
     for (const auto& [z, tag] : {std::pair{5, 1}, {-3, 2}, {5, 3}, {INT_MAX, 4}, {0, 5}}) {
         scene_->addChild(Node::create(), z, tag);

@@ -50,6 +50,7 @@ TEST_F(ViewTest, DragScrollsReusesCellsAndSpringsBack) {
     for (int i = 0; i < 30; ++i) drag({100, 550}, {100, 750});
     EXPECT_GT(table.contentOffset().y, 0);
     step(60);
+    drag({20, 550}, {180, 550});
     EXPECT_EQ(table.contentOffset().y, 0);
     EXPECT_EQ(takeEvents(), "") << "a drag is not a tap";
     EXPECT_NE(table.cellAt(49), nullptr);
@@ -60,6 +61,16 @@ TEST_F(ViewTest, DragScrollsReusesCellsAndSpringsBack) {
     table.setContentOffset({0, 245});
     step(60);
     EXPECT_EQ(table.contentOffset().y, 245) << "an offset set from code is not clamped";
+}
+
+TEST_F(ViewTest, ViewThatLosesTheFingerPastItsEndSpringsBack) {
+    TableView& table = addTable(50, FillOrder::BottomUp);
+    TouchDispatcher::get().touchBegan({100, 550});
+    TouchDispatcher::get().touchMoved({100, 750});
+    ASSERT_GT(table.contentOffset().y, 0);
+    table.setTouchEnabled(false);
+    step(60);
+    EXPECT_EQ(table.contentOffset().y, 0);
 }
 
 TEST_F(ViewTest, MenuScrolledOutOfItsViewTakesNothing) {

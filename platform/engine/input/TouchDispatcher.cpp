@@ -16,13 +16,18 @@ void TouchDispatcher::addHandler(TouchHandler* handler, TouchOptions options) {
 }
 
 void TouchDispatcher::removeHandler(const TouchHandler* handler) {
-    for (const auto& entry : entries_) {
-        if (entry->handler == handler) entry->handler.reset();
-    }
+    const auto found = std::ranges::find_if(entries_, [&](const auto& entry) { return entry->handler == handler; });
+    if (found != entries_.end()) dismiss(**found);
 }
 
 void TouchDispatcher::removeAllHandlers() {
-    for (const auto& entry : entries_) entry->handler.reset();
+    for (const auto& entry : Entries(entries_)) dismiss(*entry);
+}
+
+void TouchDispatcher::dismiss(Entry& entry) {
+    TouchHandler* handler = std::exchange(entry.handler, {}).get();
+    const bool followed = std::erase_if(claimants_, [&](const auto& claimant) { return claimant.get() == &entry; }) > 0;
+    if (handler != nullptr && followed && touch_) handler->onTouchCancelled(Touch(*touch_));
 }
 
 bool TouchDispatcher::hasHandler(const TouchHandler* handler) const {
@@ -62,10 +67,14 @@ void TouchDispatcher::touchCancelled() {
 }
 
 void TouchDispatcher::finishTouch(void (TouchHandler::*event)(const Touch&)) {
-    const Touch touch = *std::exchange(touch_, std::nullopt);
-    for (const auto& entry : std::exchange(claimants_, {})) {
+    const Touch touch = *touch_;
+    // One at a time, so that a claimant that an earlier one removes still hears its cancel.
+    while (!claimants_.empty()) {
+        const auto entry = claimants_.front();
+        claimants_.erase(claimants_.begin());
         if (entry->handler) (*entry->handler.*event)(touch);
     }
+    touch_.reset();
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ class TouchDispatcher : public Service<TouchDispatcher> {
 public:
     /// Does nothing for a handler that is already registered.
     void addHandler(TouchHandler* handler, TouchOptions options);
+    /// A handler that was following the finger has its touch cancelled, so that nothing stays pressed.
     void removeHandler(const TouchHandler* handler);
     void removeAllHandlers();
     bool hasHandler(const TouchHandler* handler) const;
@@ -31,6 +32,7 @@ private:
     };
     using Entries = std::vector<std::shared_ptr<Entry>>;
 
+    void dismiss(Entry& entry);
     void finishTouch(void (TouchHandler::*event)(const Touch&));
 
     /// In the order of asking.

@@ -1,5 +1,6 @@
 #include "engine/scene/Scheduler.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/Node.h"
@@ -12,6 +13,7 @@ void Scheduler::enlist(Node& node) {
 }
 
 void Scheduler::step(float seconds) {
+    const auto listedBefore = std::ssize(nodes_);
     for (const auto& node : nodes_) {
         if (node) stepping_.emplace_back(node.get());
     }
@@ -24,11 +26,14 @@ void Scheduler::step(float seconds) {
     for (const auto& node : stepping_) node->timeline_->sweep();
     stepping_.clear();
 
-    std::erase_if(nodes_, [](const Weak<Node>& node) {
+    // Those that were enlisted during the step have not been swept yet, so they stay for the next.
+    const auto newcomers = nodes_.begin() + listedBefore;
+    const auto kept = std::remove_if(nodes_.begin(), newcomers, [](const Weak<Node>& node) {
         if (!node) return true;
         node->timeline_->enlisted = node->isRunning() && !node->timeline_->isIdle();
         return !node->timeline_->enlisted;
     });
+    nodes_.erase(kept, newcomers);
 }
 
 }  // namespace engine

@@ -52,11 +52,11 @@ void Menu::onTouchMoved(const Touch& touch) {
     hold(itemAt(touch.location));
 }
 
-void Menu::onTouchEnded(const Touch& /*touch*/) {
+void Menu::onTouchEnded(const Touch& touch) {
     const Ref<MenuItem> item = held_.get();
     hold(nullptr);
-    // The menu may have been switched off, or the item taken away, while the finger was down.
-    if (item && enabled_ && item->parent() == this) item->activate();
+    // The menu may have been switched off or hidden, or the item taken away, while the finger was down.
+    if (item && enabled_ && item->parent() == this && item->isReachableAt(touch.location)) item->activate();
 }
 
 void Menu::onTouchCancelled(const Touch& /*touch*/) {

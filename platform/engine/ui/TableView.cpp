@@ -1,6 +1,11 @@
 #include "engine/ui/TableView.h"
 
 namespace engine {
+namespace {
+
+constexpr float kLongestTap = 30;
+
+}  // namespace
 
 TableView::TableView(Size viewSize, TableSource source, ScrollDirection direction, FillOrder order)
     : ScrollView(viewSize, direction), source_(std::move(source)), order_(order) {}
@@ -44,7 +49,9 @@ bool TableView::onTouchBegan(const Touch& touch) {
 
 void TableView::onTouchMoved(const Touch& touch) {
     ScrollView::onTouchMoved(touch);
-    if (isDragging()) press(nullptr);
+    // A stroke across the list scrolls nothing, but is no tap either.
+    const float travel = (convertToLocal(touch.location) - convertToLocal(touch.start)).length();
+    if (isDragging() || travel >= kLongestTap) press(nullptr);
 }
 
 void TableView::onTouchEnded(const Touch& touch) {
