@@ -4,7 +4,7 @@
 
 #include "GameServer.h"
 #include "battle/scene/GameScene.h"
-#include "engine/scene/Director.h"
+#include "support/Battles.h"
 #include "support/BoardBot.h"
 #include "support/SignedIn.h"
 
@@ -12,11 +12,6 @@ namespace {
 
 constexpr int kFramesInTurn = 3;
 constexpr double kTurnSeconds = static_cast<double>(kFramesInTurn) / GameDriver::kFramesPerSecond;
-
-GameScene* runningBattle() {
-    const auto& layers = engine::Director::get().runningScene()->children();
-    return layers.empty() ? nullptr : dynamic_cast<GameScene*>(layers.front().get());
-}
 
 }  // namespace
 
