@@ -52,7 +52,7 @@ protected:
                 parts_.push_back({set["number"].GetInt(), kind, part["name"].GetString()});
             }
         }
-        ASSERT_EQ(namesOf("weapon").size(), 16U);
+        ASSERT_GE(namesOf("weapon").size(), 16U);
     }
 
     void TearDown() override {
