@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -64,12 +65,14 @@ HttpListener::~HttpListener() {
 
 std::optional<std::string> postForm(const std::string& baseUrl, const std::string& path, const std::string& form) {
     try {
-        httplib::Client client(baseUrl);
+        // The library takes an address without a path.
+        const std::size_t pathAt = std::min(baseUrl.find('/', baseUrl.find("://") + 3), baseUrl.size());
+        httplib::Client client(baseUrl.substr(0, pathAt));
         if (!client.is_valid()) return std::nullopt;
         client.set_tcp_nodelay(true);
         client.set_connection_timeout(kPatienceSeconds);
         client.set_read_timeout(kPatienceSeconds);
-        const httplib::Result result = client.Post(path, form, "application/x-www-form-urlencoded");
+        const httplib::Result result = client.Post(baseUrl.substr(pathAt) + path, form, "application/x-www-form-urlencoded");
         if (!result || result->status != HttpResponse{}.code) return std::nullopt;
         return result->body;
     } catch (const std::logic_error&) {

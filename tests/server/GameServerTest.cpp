@@ -164,5 +164,14 @@ TEST_F(GameServerTest, TheSeedRepeatsChestsButNotTokens) {
     EXPECT_NE(second.token, first.token);
 }
 
+TEST(HttpTest, AFormGoesBelowThePathOfTheServersAddress) {
+    const HttpListener echo(kLoopback, 0, [](const HttpRequest& request) {
+        return HttpResponse{.contentType = "text/plain", .body = request.path};
+    });
+    const std::string origin = "http://127.0.0.1:" + std::to_string(echo.port());
+    EXPECT_EQ(postForm(origin, "/push/poll", ""), "/push/poll");
+    EXPECT_EQ(postForm(origin + "/api", "/push/poll", ""), "/api/push/poll");
+}
+
 }  // namespace
 }  // namespace server
