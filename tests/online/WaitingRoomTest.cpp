@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace std::string_literals;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -85,6 +86,23 @@ TEST_F(WaitingRoomTest, ADeclinedChallengeDoesNotFreeTheButtonsDuringASearch) {
     game_.waitForScene(SCENE_GAME);
 }
 
+TEST_F(WaitingRoomTest, AnInvitationCannotBeAcceptedOnceAMatchIsPaidFor) {
+    const Find invitation{.type = "PushNotification"};
+    const auto invite = [this] {
+        game_.java("receivePushFriendFight", {"Ann"s, "0"s, "5"s});
+        game_.stepSeconds(0.1);
+    };
+    enter();
+    press(kStart);
+    invite();
+    EXPECT_TRUE(game_.sees(invitation));
+    ASSERT_TRUE(game_.stepUntil([&] { return !startRequests().empty(); }));
+    EXPECT_FALSE(game_.sees(invitation));
+    invite();
+    EXPECT_FALSE(game_.sees(invitation));
+    game_.waitForScene(SCENE_GAME);
+}
+
 TEST_F(WaitingRoomTest, WithoutAHeartNothingIsSearchedAndTheShopIsOffered) {
     enter([](server::PlayerState& player) { player.heart = 0; });
     press(kStart);
@@ -102,6 +120,11 @@ TEST_F(WaitingRoomTest, LeagueListRankingAndProfileOpenAndClose) {
     press({.image = "league_5"}, 3);
     game_.snapshot("versus-leagues");
     EXPECT_TRUE(game_.sees({.text = "800+"}));
+    EXPECT_FALSE(game_.sees({.image = "char_lock"}));
+    game_.drag({360, 200}, {360, 1200});
+    game_.stepSeconds(1);
+    game_.snapshot("versus-leagues-locked");
+    EXPECT_TRUE(game_.sees({.image = "char_lock"}));
     press(kClose);
 
     press({.text = "LEAGUE POINT"});

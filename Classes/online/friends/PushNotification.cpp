@@ -48,6 +48,11 @@ void PushNotification::dismiss() {
     removeFromParent();
 }
 
+void PushNotification::dismissOpen() {
+    const Scene* host = Director::get().runningScene();
+    if (auto* open = host != nullptr ? dynamic_cast<PushNotification*>(host->childByTag(kTag)) : nullptr) open->dismiss();
+}
+
 void PushNotification::joinGame() {
     LoadBalancingListener::getInstance().joinFriendRoom();
 }

@@ -36,6 +36,8 @@ public:
 
     void show();
     void dismiss();
+    /// Of the running scene, if it has one. Nobody is told.
+    static void dismissOpen();
     static void joinGame();
 
     void onClickPositive();

@@ -181,7 +181,7 @@ void BattleWaitingRoomScene::similarBattle() {
     const auto spinner = CustomPopup::create();
     spinner->searchProgressShow();
     searchPopup_ = spinner;
-    matchmaker_->similarMaching();
+    matchmaker_->requestGetRoomNumber();
 }
 
 void BattleWaitingRoomScene::endSearch() {

@@ -8,6 +8,7 @@
 #include "online/ConnectionNotice.h"
 #include "online/LoadBalancingListener.h"
 #include "online/MatchProfileMessage.h"
+#include "online/friends/PushNotification.h"
 #include "widgets/topbar/HeartRefill.h"
 
 using namespace engine;
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::string_view kDummyTimer = "checkDummy";
 constexpr std::string_view kRoomTimer = "checkRoom";
+constexpr std::string_view kInvitationTimer = "closeInvitation";
 constexpr int kTicksAlone = 6;
 constexpr int kAiLevelSpread = 5;
 
@@ -34,9 +36,13 @@ Matchmaker::Matchmaker(Events events) : events_(std::move(events)) {
     LoadBalancingListener::scheduleService(*this);
 }
 
+void Matchmaker::requestGetRoomNumber() {
+    record().roomname = fmt::format("{}_0.", record().league);
+    similarMaching();
+}
+
 void Matchmaker::similarMaching() {
     state_ = State::Searching;
-    record().roomname = fmt::format("{}_0.", record().league);
     matchInfo_ = MatchProfileMessage::ofLocalPlayer();
     photon().setRevMsgListener(this);
     photon().setIsFriendFight(false);
@@ -93,6 +99,8 @@ void Matchmaker::checkRoom() const {
 }
 
 void Matchmaker::checkDummy() {
+    // The challenge's first notice may still be on its way.
+    if (photon().getIsFriendFight()) return yieldToChallenge({});
     if (++dummyCount_ < kTicksAlone) return;
     stopTimers();
     photon().outRoom();
@@ -100,8 +108,14 @@ void Matchmaker::checkDummy() {
 }
 
 void Matchmaker::stopTimers() {
-    unschedule(kDummyTimer);
-    unschedule(kRoomTimer);
+    for (const std::string_view timer : {kDummyTimer, kRoomTimer, kInvitationTimer}) unschedule(timer);
+}
+
+void Matchmaker::commit(State state) {
+    state_ = state;
+    // A Yes would now take the connection from a match that is paid for. The lobby offers the challenge again.
+    PushNotification::dismissOpen();
+    schedule(kInvitationTimer, 0, PushNotification::dismissOpen);
 }
 
 void Matchmaker::stop() {
@@ -130,7 +144,7 @@ void Matchmaker::fightNumberReceived(const std::string& text) {
 }
 
 void Matchmaker::requestBattleStart(bool real) {
-    state_ = State::Requesting;
+    commit(State::Requesting);
     isRealOpponent_ = real;
     RequestParams params{{"fight_type", "1"}};
     if (real) params["target_seq"] = std::to_string(UserInfo::getEnemyInstance().getUserSeq());
@@ -174,6 +188,6 @@ void Matchmaker::createDummy(const Json& reply) {
 }
 
 void Matchmaker::match(GameMode mode, const std::string& fightSeq) {
-    state_ = State::Matched;
+    commit(State::Matched);
     events_.matched(mode, fightSeq);
 }

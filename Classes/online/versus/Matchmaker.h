@@ -25,7 +25,8 @@ public:
 
     explicit Matchmaker(Events events);
 
-    void similarMaching();
+    /// Starts a search.
+    void requestGetRoomNumber();
     /// Ends a search without telling anyone.
     void cancel();
     /// A heart is being spent, or has been: the search can no longer be given up.
@@ -38,10 +39,12 @@ private:
 
     /// An accepted challenge has taken the connection over, which ends a search.
     void yieldToChallenge(std::string_view verb);
+    void similarMaching();
     void connect() const;
     void checkRoom() const;
     void checkDummy();
     void stopTimers();
+    void commit(State state);
     void stop();
     void opponentFound(const std::string& profile);
     void fightNumberReceived(const std::string& text);
