@@ -14,11 +14,20 @@ namespace {
 
 constexpr int kPrizeDigits = 6;
 
-void addFigure(Node& row, float x, const std::string& caption, const std::string& value) {
-    Sprite& box = addSprite(row, "ui_contest_popup/contest_list_point_box.png", {.at = {x, 56}, .z = 1});
+struct FigurePlace {
+    float x;
+    int boxTag;
+    int valueTag;
+};
+
+constexpr FigurePlace kPrizePlace{463, 10015, 10013};
+constexpr FigurePlace kWinsPlace{613, 10016, 10014};
+
+void addFigure(Node& row, const FigurePlace& place, const std::string& caption, const std::string& value) {
+    Sprite& box = addSprite(row, "ui_contest_popup/contest_list_point_box.png", {.at = {place.x, 56}, .z = 1, .tag = place.boxTag});
     const float middle = box.width() / 2;
     addLabel(box, caption, {.at = {middle, 58}, .size = 20, .fitWidth = 124});
-    addLabel(box, value, {.at = {middle, 26}, .color = {238, 217, 13}, .fitWidth = 124});
+    addLabel(box, value, {.at = {middle, 26}, .tag = place.valueTag, .color = {238, 217, 13}, .fitWidth = 124});
 }
 
 }  // namespace
@@ -33,8 +42,8 @@ std::string prizeText(int amount) {
 
 void addBanner(Node& parent, const Contest& contest, const std::string& subtitle) {
     addSprite(parent, "ui_contest_popup/contest_popup_title.png", {.at = {360, 1280}, .anchor = anchor::kTop, .z = 2});
-    addLabel(parent, titleOf(contest), {.at = {360, 1168}, .z = 7, .size = 48, .fitWidth = 380}).setShadow({2, -3});
-    addLabel(parent, subtitle, {.at = {360, 1128}, .z = 7, .size = 24, .color = kCaptionYellow, .fitWidth = 300});
+    addLabel(parent, titleOf(contest), {.at = {360, 1164}, .z = 7, .size = 48, .fitWidth = 380}).setShadow({2, -3});
+    addLabel(parent, subtitle, {.at = {360, 1128}, .z = 7, .size = 24, .color = kCaptionYellow, .fitWidth = 300}).setShadow({2, -3});
 }
 
 void addPrizeDigits(Node& parent, const Contest& contest, Vec2 first, float pitch) {
@@ -48,15 +57,15 @@ void addPrizeDigits(Node& parent, const Contest& contest, Vec2 first, float pitc
 }
 
 void makeContestRankingContent(Node& cell, const ContestRankInfo& row) {
-    Node* content = RankingParts::makeCommonRankContent(cell, row.user_seq, row.name, row.itemSeqs[0], row.rank, 0);
-    if (content == nullptr) return;
-    addFigure(*content, 463, LocalizedString("TEXT_CONTEST_PRICE", "Prize"), prizeText(row.present));
-    addFigure(*content, 613, LocalizedString("TEXT_CONTEST_WIN", "Wins"), std::to_string(row.tournament_win));
+    RankingParts::makeCommonRankContent(cell);
+    updateContestRankingContent(cell, row);
 }
 
 void updateContestRankingContent(Node& cell, const ContestRankInfo& row) {
-    cell.removeAllChildren();
-    makeContestRankingContent(cell, row);
+    Node* content = RankingParts::updateCommonRankContent(cell, row.user_seq, row.name, row.itemSeqs[0], row.rank, 0);
+    if (content == nullptr) return;
+    addFigure(*content, kPrizePlace, LocalizedString("TEXT_CONTEST_PRICE", "Prize"), prizeText(row.present));
+    addFigure(*content, kWinsPlace, LocalizedString("TEXT_CONTEST_WIN", "Wins"), std::to_string(row.tournament_win));
 }
 
 RequestParams paramsFor(int seq) {

@@ -30,7 +30,7 @@ Ref<Avatar> avatarOf(const ContestRankInfo& row) {
 }  // namespace
 
 ContestResultPopup::ContestResultPopup(Ref<Contest> contest) : contest_(std::move(contest)) {
-    addFadingDim(*this);
+    addFadingDim(*this, {.at = kScreenCenter}, kQuickDimSeconds);
     addBanner(*this, *contest_, LocalizedString("TEXT_CONTEST_RESULT", "RESULT"));
     const Sprite& podium = addSprite(*this, "ui_player_popup/contest_result_popup_rank_bg.jpg",
                                      {.at = {360, 1139}, .anchor = anchor::kTop, .z = 1});

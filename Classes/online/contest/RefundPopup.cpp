@@ -32,7 +32,7 @@ float letterSizeFor(std::string_view address) {
 }  // namespace
 
 RefundPopup::RefundPopup() {
-    RankingParts::addScreenFrame(*this, 190, [this] { close(); });
+    RankingParts::addScreenFrame(*this, kQuickDimSeconds, 190, [this] { close(); });
     Sprite& plate =
         addSprite(*this, picture("player_popup_title_bg"), {.at = {360, 1230}, .anchor = anchor::kTop, .z = 3});
     addLabel(plate, title(), {.at = {plate.width() / 2, 54}, .size = 34, .fitWidth = 340});
@@ -42,7 +42,7 @@ RefundPopup::RefundPopup() {
     Node& link = addButton(*this, pressable("ui_player_popup/refund_popup_link_button"),
                            [url] { openWebViewPopup(title(), url); },
                            {.at = {360, 266}, .z = 3, .tag = kLinkTag, .pressedScale = 1.1F});
-    addCaption(link, url, {.at = {0, 2}, .size = letterSizeFor(url), .box = {390, 76}});
+    addCaption(link, url, {.at = {0, 2}, .size = letterSizeFor(url), .box = {390, 76}}).setShadow({2, -3});
 }
 
 void RefundPopup::showAni() {

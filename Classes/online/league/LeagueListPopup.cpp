@@ -12,19 +12,20 @@ using namespace engine;
 
 namespace {
 
+enum Tag { kCloseTag = 1001, kPointsTag = 2001, kBadgeTag = 2002, kIconsTag = 2003, kUnlockTag = 2004 };
+
 constexpr int kPopupZ = 500;
-constexpr int kCloseTag = 1001;
 constexpr Size kCellSize{720, 1035};
 constexpr float kIconPitch = 120;
 /// The list scrolls over a stage's scenery, which has to stay in the background.
 constexpr Color kBackdropTint{96, 88, 130};
 
-void addUnlockIcon(Node& cell, const AvatarParts& part, Vec2 at, bool locked) {
-    addSprite(cell, "ui_zombieset_scene/inventory/char_bg.png", {.at = at});
-    addSprite(cell, part.getFileNameIcon(), {.at = at});
-    addSprite(cell, AvatarParts::getRankImagePath(part.getGrade()),
+void addUnlockIcon(Node& icons, const AvatarParts& part, Vec2 at, bool locked) {
+    addSprite(icons, "ui_zombieset_scene/inventory/char_bg.png", {.at = at});
+    addSprite(icons, part.getFileNameIcon(), {.at = at});
+    addSprite(icons, AvatarParts::getRankImagePath(part.getGrade()),
               {.at = at + Vec2{50, 52}, .anchor = anchor::kTopRight});
-    addSprite(cell, "ui_zombieset_scene/inventory/char_lock.png", {.at = at, .visible = locked});
+    addSprite(icons, "ui_zombieset_scene/inventory/char_lock.png", {.at = at, .visible = locked});
 }
 
 }  // namespace
@@ -54,23 +55,24 @@ void LeagueListPopup::openLeagueListPopup(Node& layer, int league, OnLeagueListC
 }
 
 void LeagueListPopup::fillCell(Node& cell, const League& league) const {
-    addSprite(cell, League::getLeagueImagePath(league.getLeagueType()), {.at = {360, 562}});
+    addSprite(cell, League::getLeagueImagePath(league.getLeagueType()), {.at = {360, 562}, .tag = kBadgeTag});
     const Sprite& plate =
         addSprite(cell, "ui_league_list/league_list_point_bg.png", {.at = {360, 969}, .anchor = anchor::kTop});
     addLabel(cell, fmt::format("{}+", league.getAdvanceLeaguePoint()),
-             {.at = {380, 969 - plate.height() / 2}, .anchor = anchor::kLeft, .size = 45, .color = {255, 232, 93}});
+             {.at = {380, 969 - plate.height() / 2}, .anchor = anchor::kLeft, .tag = kPointsTag, .size = 45, .color = {255, 232, 93}});
     addSprite(cell, "ui_league_list/league_list_line.png", {.at = {360, 16}, .anchor = anchor::kTop});
     if (league.getItemList().empty()) return;
 
     addLabel(cell, LocalizedString("TEXT_LEAGUE_LIST_UNLOCK", "Unlock Characters"),
-             {.at = {360, 204}, .anchor = anchor::kBottom});
+             {.at = {360, 204}, .anchor = anchor::kBottom, .tag = kUnlockTag});
     std::vector<const AvatarParts*> parts;
     for (const int itemSeq : league.getItemList()) {
         if (const AvatarParts* part = UserInfo::getInstance().findPart(itemSeq)) parts.push_back(part);
     }
+    Node& icons = addGroup(cell, {.tag = kIconsTag});
     Vec2 at{360 - (static_cast<float>(parts.size()) - 1) * kIconPitch / 2, 124};
     for (const AvatarParts* part : parts) {
-        addUnlockIcon(cell, *part, at, league_ < league.getLeagueType());
+        addUnlockIcon(icons, *part, at, league_ < league.getLeagueType());
         at.x += kIconPitch;
     }
 }

@@ -30,7 +30,7 @@ LeagueRankInfo unrankedRowOf(const UserInfo& player) {
 
 LeagueRankingPopup::LeagueRankingPopup()
     : ownRow_(UserInfo::getInstance().getMyLeagueRank().value_or(unrankedRowOf(UserInfo::getInstance()))) {
-    RankingParts::addScreenFrame(*this, 188, [this] { close(); });
+    RankingParts::addScreenFrame(*this, kDimSeconds, 188, [this] { close(); });
     addSprite(*this, "ui_contest_popup/ranking_popup_title.png", {.at = {360, 1248}, .anchor = anchor::kTop, .z = 3});
     addChild(ColorLayer::create({13, 15, 22}, {720, 136}))->setPositionY(1004);
     addChild(ColorLayer::create({44, 50, 58}, {720, 4}))->setPositionY(1000);

@@ -20,7 +20,7 @@ inline constexpr engine::Rect kRowMiddle{17, 66, 68, 11};
 inline constexpr std::string_view kTrophyPicture = "ui_contest_popup/league_ranking_trophy_icon.png";
 
 /// The dim, the top and bottom frames and the close button of a popup that fills the screen.
-void addScreenFrame(engine::Node& popup, float bottomFrameTop, std::function<void()> onClose);
+void addScreenFrame(engine::Node& popup, float dimSeconds, float bottomFrameTop, std::function<void()> onClose);
 /// The close button alone, at the foot of the screen.
 void addFootCloseButton(engine::Node& popup, std::function<void()> onClose);
 /// The small icon of the league that holds these points.
@@ -29,9 +29,11 @@ std::string leagueIconFor(int points);
 engine::Node& addRankBox(engine::Node& parent, engine::Vec2 at, int rank);
 void addChangeBox(engine::Node& parent, engine::Vec2 at, int change);
 
-/// Fills an empty cell with the head, name and rank, and gives the layer that holds them; null for the separator.
-engine::Node* makeCommonRankContent(engine::Node& cell, int userSeq, std::string_view name, int itemSeq, int rank,
-                                    int change);
+/// Gives an empty cell its two faces: the layer for a row's content, and the separator's line.
+void makeCommonRankContent(engine::Node& cell);
+/// Draws the head, name and rank afresh, and gives the layer that holds them; null for the separator.
+engine::Node* updateCommonRankContent(engine::Node& cell, int userSeq, std::string_view name, int itemSeq, int rank,
+                                      int change);
 void makeLeagueRankingContent(engine::Node& cell, const LeagueRankInfo& row);
 void updateLeagueRankingContent(engine::Node& cell, const LeagueRankInfo& row);
 

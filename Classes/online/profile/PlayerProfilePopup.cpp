@@ -49,7 +49,7 @@ void addValueLine(Node& box, float y, float valueRight, std::string_view value, 
 }  // namespace
 
 PlayerProfilePopup::PlayerProfilePopup(Player user, int rank, int rankChange) : viewedUser_(std::move(user)) {
-    RankingParts::addScreenFrame(*this, 180, [this] { menuCallback(RankingParts::kCloseTag); });
+    RankingParts::addScreenFrame(*this, kQuickDimSeconds, 180, [this] { menuCallback(RankingParts::kCloseTag); });
     Sprite& title = addSprite(*this, picture("title_bg.png"), {.at = {360, 1214}, .anchor = anchor::kTop, .z = 3});
     addLabel(title, LocalizedString("TEXT_PLAYER_PROFILE_TITLE", "PLAYER PROFILE"),
              {.at = {title.width() / 2, 54}, .z = 4, .size = 34, .fitWidth = 340});

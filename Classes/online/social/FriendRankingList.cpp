@@ -102,7 +102,8 @@ void FriendRankingList::showRows(Rows rows, Vec2 at) {
                                  [](int) {
                                      return Size{608, 110};
                                  },
-                             .fill = [this](TableCell& cell, int index) { fillCell(cell, index); }};
+                             .fill = [this](TableCell& cell, int index) { fillCell(cell, index); },
+ .tapped = [](TableCell& cell) { log("friend row {} touched", cell.index()); }};
     table_ = &addNode(*this, makeRef<TableView>(Size{665, 455}, source, ScrollDirection::Vertical, FillOrder::BottomUp),
                       {.at = at});
     table_->reloadData();
