@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <regex>
 
 namespace server {
 namespace {
@@ -15,11 +16,19 @@ namespace {
 constexpr std::size_t kWorkers = 4;
 constexpr std::size_t kMaxBodyBytes = 8192;
 constexpr int kPatienceSeconds = 2;
+constexpr int kHttpPort = 80;
 
 HttpRequest convert(const httplib::Request& request) {
     const auto query = request.target.find('?');
     const bool inQuery = request.method != "POST" && query != std::string::npos;
     return {request.path, inQuery ? request.target.substr(query + 1) : request.body, request.get_header_value("Host")};
+}
+
+httplib::Client clientFor(const std::string& origin) {
+    // The library reads an IPv6 address in a URL only when it has no letters.
+    std::smatch parts;
+    if (!std::regex_match(origin, parts, std::regex(R"(http://\[(.+)\](?::(\d+))?)"))) return httplib::Client(origin);
+    return httplib::Client(parts.str(1), parts[2].matched ? std::stoi(parts.str(2)) : kHttpPort);
 }
 
 int bind(httplib::Server& server, const std::string& address, int port) {
@@ -67,7 +76,7 @@ std::optional<std::string> postForm(const std::string& baseUrl, const std::strin
     try {
         // The library takes an address without a path.
         const std::size_t pathAt = std::min(baseUrl.find('/', baseUrl.find("://") + 3), baseUrl.size());
-        httplib::Client client(baseUrl.substr(0, pathAt));
+        httplib::Client client = clientFor(baseUrl.substr(0, pathAt));
         if (!client.is_valid()) return std::nullopt;
         client.set_tcp_nodelay(true);
         client.set_connection_timeout(kPatienceSeconds);

@@ -164,13 +164,13 @@ TEST_F(GameServerTest, TheSeedRepeatsChestsButNotTokens) {
     EXPECT_NE(second.token, first.token);
 }
 
-TEST(HttpTest, AFormGoesBelowThePathOfTheServersAddress) {
+TEST(HttpTest, AServersAddressMayHaveAPathOrABracketedHost) {
     const HttpListener echo(kLoopback, 0, [](const HttpRequest& request) {
         return HttpResponse{.contentType = "text/plain", .body = request.path};
     });
-    const std::string origin = "http://127.0.0.1:" + std::to_string(echo.port());
-    EXPECT_EQ(postForm(origin, "/push/poll", ""), "/push/poll");
-    EXPECT_EQ(postForm(origin + "/api", "/push/poll", ""), "/api/push/poll");
+    const std::string port = std::to_string(echo.port());
+    EXPECT_EQ(postForm("http://127.0.0.1:" + port + "/api", "/push/poll", ""), "/api/push/poll");
+    EXPECT_EQ(postForm("http://[127.0.0.1]:" + port, "/push/poll", ""), "/push/poll");
 }
 
 }  // namespace
