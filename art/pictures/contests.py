@@ -19,10 +19,10 @@ def prize_counter(first, y, pitch):
 
 
 def poster():
-    coins = "".join(at(x, y, icons.coin(), turn, .9) for x, y, turn in ((60, 420, -20), (545, 400, 15), (110, 520, 30), (500, 520, -10)))
+    coins = "".join(at(x, y, icons.coin(), turn, .9) for x, y, turn in ((60, 420, -20), (545, 400, 15), (130, 455, 30), (478, 450, -10)))
     return (vault(600, 924) + prize_counter(168, 252, 76) + coins + at(300, 560, icons.trophy(), scale=4.6)
-            + at(110, 740, figure.fighter("gang", poses.CHEER), scale=.62)
-            + at(490, 740, figure.fighter("samurai", poses.CHEER), scale=.62, flip=True))
+            + at(122, 728, figure.fighter("gang", poses.CHEER), scale=.54)
+            + at(478, 728, figure.fighter("samurai", poses.CHEER), scale=.54, flip=True))
 
 
 def podium():
@@ -34,8 +34,8 @@ def podium():
 
 
 def assets():
-    yield picture(f"{RANKING}/contest_popup_title.png", 720, 190,
-                  bricks(141) + ribbon(110, 72, 500, 112, PURPLE)
+    yield picture(f"{RANKING}/contest_popup_title.png", 720, 204,
+                  bricks(141) + ribbon(96, 78, 528, 124, PURPLE)
                   + at(360, 40, mirrored(at(76, 10, icons.star(), 12, .7)) + at(0, 0, icons.trophy(), scale=1.1)))
     columns = "".join(well(x - 96, 536, 192, 84) for x in (156, 360, 564))
     yield picture(f"{RANKING}/contest_popup_cash_bg.png", 720, 642, vault(720, 642) + prize_counter(207, 460, 85)

@@ -81,7 +81,8 @@ def waiting_room():
 def league_list():
     shade = gradient(box(0, 0, 720, 1280), (0, INK, .8), (.06, INK, 0), (.9, INK, 0), (1, INK, .9))
     yield picture(f"{LIST}/league_list_fade_out.png", 720, 1280, shade)
-    yield picture(f"{LIST}/league_list_point_bg.png", 400, 84, pill(0, 0, 400, 84) + at(170, 42, icons.trophy()))
+    yield picture(f"{LIST}/league_list_point_bg.png", 400, 84,
+                  pill(0, 0, 400, 84) + at(92, 42, icons.trophy()) + at(172, 42, icons.chevron(YELLOW.base), scale=.7))
     yield picture(f"{LIST}/league_list_line.png", 640, 16, line("M8 8H632", 10) + line("M8 8H632", 4, STONE.light))
 
 

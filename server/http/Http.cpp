@@ -81,7 +81,8 @@ std::optional<std::string> postForm(const std::string& baseUrl, const std::strin
         client.set_tcp_nodelay(true);
         client.set_connection_timeout(kPatienceSeconds);
         client.set_read_timeout(kPatienceSeconds);
-        const httplib::Result result = client.Post(baseUrl.substr(pathAt) + path, form, "application/x-www-form-urlencoded");
+        const httplib::Result result =
+            client.Post(baseUrl.substr(pathAt) + path, form, "application/x-www-form-urlencoded");
         if (!result || result->status != HttpResponse{}.code) return std::nullopt;
         return result->body;
     } catch (const std::logic_error&) {

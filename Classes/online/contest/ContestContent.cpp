@@ -24,7 +24,8 @@ constexpr FigurePlace kPrizePlace{463, 10015, 10013};
 constexpr FigurePlace kWinsPlace{613, 10016, 10014};
 
 void addFigure(Node& row, const FigurePlace& place, const std::string& caption, const std::string& value) {
-    Sprite& box = addSprite(row, "ui_contest_popup/contest_list_point_box.png", {.at = {place.x, 56}, .z = 1, .tag = place.boxTag});
+    Sprite& box = addSprite(row, "ui_contest_popup/contest_list_point_box.png",
+                            {.at = {place.x, 56}, .z = 1, .tag = place.boxTag});
     const float middle = box.width() / 2;
     addLabel(box, caption, {.at = {middle, 58}, .size = 20, .fitWidth = 124});
     addLabel(box, value, {.at = {middle, 26}, .tag = place.valueTag, .color = {238, 217, 13}, .fitWidth = 124});
@@ -42,8 +43,9 @@ std::string prizeText(int amount) {
 
 void addBanner(Node& parent, const Contest& contest, const std::string& subtitle) {
     addSprite(parent, "ui_contest_popup/contest_popup_title.png", {.at = {360, 1280}, .anchor = anchor::kTop, .z = 2});
-    addLabel(parent, titleOf(contest), {.at = {360, 1164}, .z = 7, .size = 48, .fitWidth = 380}).setShadow({2, -3});
-    addLabel(parent, subtitle, {.at = {360, 1128}, .z = 7, .size = 24, .color = kCaptionYellow, .fitWidth = 300}).setShadow({2, -3});
+    addLabel(parent, titleOf(contest), {.at = {360, 1164}, .z = 7, .size = 48, .box = {360, 50}}).setShadow({2, -3});
+    addLabel(parent, subtitle, {.at = {360, 1128}, .z = 7, .size = 24, .color = kCaptionYellow, .fitWidth = 300})
+        .setShadow({2, -3});
 }
 
 void addPrizeDigits(Node& parent, const Contest& contest, Vec2 first, float pitch) {

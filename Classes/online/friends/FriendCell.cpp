@@ -15,6 +15,8 @@ constexpr int kRecordTag = 101;
 constexpr int kFriendMenuTag = 110;
 constexpr int kRequestMenuTag = 210;
 constexpr int kInviteMenuTag = 310;
+/// At full size the common buttons run into the edge of the row.
+constexpr float kButtonScale = 0.82F;
 constexpr std::string_view kRedButton = "ui_common/common_ui_btn_delete";
 
 std::string recordOf(const FriendDataContent& row) {
@@ -33,9 +35,12 @@ void addBinIcon(MenuItem& button) {
 
 void FriendCell::fill(Node& cell, const FriendDataContent& row, const std::function<void(Button)>& pressed) {
     const auto add = [&](Node& menu, Button which, std::string_view stem, float x, std::string caption) -> MenuItem& {
-        return addButton(
-            menu, pressable(stem), [pressed, which] { pressed(which); },
-            {.at = {x, 60}, .tag = static_cast<int>(which), .caption = std::move(caption), .captionSize = 20});
+        return addButton(menu, pressable(stem), [pressed, which] { pressed(which); },
+                         {.at = {x, 60},
+                          .tag = static_cast<int>(which),
+                          .scale = kButtonScale,
+                          .caption = std::move(caption),
+                          .captionSize = 20 / kButtonScale});
     };
     const bool isFriend = row.getFriendState() == FriendState::Friend;
     addSprite(cell, "ui_friend/friend_list_bg.png", {.at = {0, 16}, .anchor = anchor::kBottomLeft});

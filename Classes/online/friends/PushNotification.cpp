@@ -50,7 +50,8 @@ void PushNotification::dismiss() {
 
 void PushNotification::dismissOpen() {
     const Scene* host = Director::get().runningScene();
-    if (auto* open = host != nullptr ? dynamic_cast<PushNotification*>(host->childByTag(kTag)) : nullptr) open->dismiss();
+    if (auto* open = host != nullptr ? dynamic_cast<PushNotification*>(host->childByTag(kTag)) : nullptr)
+        open->dismiss();
 }
 
 void PushNotification::joinGame() {

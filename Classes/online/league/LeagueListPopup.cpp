@@ -59,7 +59,11 @@ void LeagueListPopup::fillCell(Node& cell, const League& league) const {
     const Sprite& plate =
         addSprite(cell, "ui_league_list/league_list_point_bg.png", {.at = {360, 969}, .anchor = anchor::kTop});
     addLabel(cell, fmt::format("{}+", league.getAdvanceLeaguePoint()),
-             {.at = {380, 969 - plate.height() / 2}, .anchor = anchor::kLeft, .tag = kPointsTag, .size = 45, .color = {255, 232, 93}});
+             {.at = {380, 969 - plate.height() / 2},
+              .anchor = anchor::kLeft,
+              .tag = kPointsTag,
+              .size = 45,
+              .color = {255, 232, 93}});
     addSprite(cell, "ui_league_list/league_list_line.png", {.at = {360, 16}, .anchor = anchor::kTop});
     if (league.getItemList().empty()) return;
 

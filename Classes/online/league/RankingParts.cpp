@@ -48,7 +48,8 @@ void addHead(Node& content, int itemSeq) {
     if (name.empty()) return;
     const auto mask = Sprite::create(picture("character_icon_mask"));
     Node& clip = addNode(content, ClipNode::create(mask), {.at = {77, 57}, .z = 1, .tag = kHeadClipTag});
-    addSprite(clip, fmt::format("ui_zombieset_scene/parts_icon/character_head_{}.png", name), {.tag = kHeadTag, .scale = 0.7F});
+    addSprite(clip, fmt::format("ui_zombieset_scene/parts_icon/character_head_{}.png", name),
+              {.tag = kHeadTag, .scale = 0.7F});
 }
 
 }  // namespace
@@ -128,8 +129,9 @@ void updateLeagueRankingContent(Node& cell, const LeagueRankInfo& row) {
               {.at = {517, 56}, .anchor = anchor::kRight, .z = 1, .tag = kLeagueIconTag});
     Sprite& box = addSprite(*content, picture("league_rank_content_point_box"), {.at = {595, 56}, .z = 1});
     addSprite(box, kTrophyPicture, {.at = {126, box.height() / 2}});
-    addLabel(box, std::to_string(row.league_point),
-             {.at = box.contentSize().center() + Vec2{14, 0}, .anchor = anchor::kRight, .tag = kPointsTag, .fitWidth = 80});
+    addLabel(
+        box, std::to_string(row.league_point),
+        {.at = box.contentSize().center() + Vec2{14, 0}, .anchor = anchor::kRight, .tag = kPointsTag, .fitWidth = 80});
 }
 
 }  // namespace RankingParts

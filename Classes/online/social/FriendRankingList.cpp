@@ -103,7 +103,7 @@ void FriendRankingList::showRows(Rows rows, Vec2 at) {
                                      return Size{608, 110};
                                  },
                              .fill = [this](TableCell& cell, int index) { fillCell(cell, index); },
- .tapped = [](TableCell& cell) { log("friend row {} touched", cell.index()); }};
+                             .tapped = [](TableCell& cell) { log("friend row {} touched", cell.index()); }};
     table_ = &addNode(*this, makeRef<TableView>(Size{665, 455}, source, ScrollDirection::Vertical, FillOrder::BottomUp),
                       {.at = at});
     table_->reloadData();
@@ -115,7 +115,7 @@ void FriendRankingList::fillCell(Node& cell, int index) {
     addSprite(cell, backgroundOf(row->getfriendRank()), {.at = {360, 55}, .tag = kBackgroundTag});
     addLabel(cell, row->getName(),
              {.at = {260, 65}, .anchor = anchor::kLeft, .tag = kNameTag, .color = {31, 46, 51}, .fitWidth = 195});
-    fitInto(addSprite(cell, row->getmyclass(), {.at = {330, 25}, .tag = kClassTag}), 36);
+    fitInto(addSprite(cell, row->getmyclass(), {.at = {330, 25}, .tag = kClassTag}), 28);
 
     const NodeOptions picturePlace{.at = {160, 55}, .anchor = anchor::kLeft, .tag = kPictureTag};
     fitInto(row->getProfileImg() ? addNode(cell, Sprite::create(row->getProfileImg()), picturePlace)
