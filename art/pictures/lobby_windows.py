@@ -37,9 +37,9 @@ def check_box(pressed):
 
 
 def mail_box():
-    stripes = "".join(flat(f"M{x} 150l16 -22h18l-16 22Z", (RED.base, BLUE.base)[index % 2])
+    stripes = "".join(flat(f"M{x} 22l16 -22h18l-16 22Z", (RED.base, BLUE.base)[index % 2])
                       for index, x in enumerate(range(-10, 480, 36)))
-    return (panel(0, 0, 468, 149, STONE, 18, 6, 5) + clipped(box(4, 137, 460, 8, 6), stripes)
+    return (panel(0, 0, 468, 149, STONE, 18, 6, 5) + clipped(box(12, 6, 444, 8, 4), stripes)
             + well(26, 77, 250, 58, radius=29, ink=3))
 
 
