@@ -5,6 +5,7 @@
 #include "core/player/UserInfo.h"
 #include "engine/io/KeyValueStore.h"
 #include "lobby/arcade/ArcadeModeScene.h"
+#include "lobby/arcade/ArcadeStageTable.h"
 #include "support/BoardBot.h"
 #include "support/SignedIn.h"
 
@@ -64,6 +65,16 @@ TEST_F(ArcadeBalance, ASteadyPlayerClearsTheFirstChapterInStarterGear) {
     // The stages before are guided, and their tutorials' journeys win them.
     for (int stage = ArcadeStage::kTutorials + 1; stage <= ArcadeStage::kPerChapter; ++stage) {
         EXPECT_EQ(fight({1, stage}), GameResult::Win) << "stage " << stage;
+    }
+}
+
+TEST_F(ArcadeBalance, EachBossIsBetterEquippedThanTheOneBefore) {
+    float weaker = 0;
+    for (int chapter = 1; chapter <= ArcadeStage::kChapters; ++chapter) {
+        const auto boss = ArcadeStageTable::getStageAvatar({chapter, ArcadeStage::kPerChapter});
+        const float strength = boss->getTotalAttack() + boss->getTotalHealth();
+        EXPECT_GT(strength, weaker) << "chapter " << chapter;
+        weaker = strength;
     }
 }
 
