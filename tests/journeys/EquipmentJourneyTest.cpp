@@ -229,7 +229,10 @@ TEST_F(EquipmentJourney, AnUpgradeSpendsCopiesAndGoldAndTheBackKeyClosesItsResul
 }
 
 TEST_F(EquipmentJourney, AFailedUpgradeLeavesTheScreenUsable) {
-    signInAndOpen([](server::PlayerState& player) { player.parts[kAxe].copies = 99; });
+    signInAndOpen([](server::PlayerState& player) {
+        player.gold = 99'999;
+        player.parts[kAxe].copies = 99;
+    });
     openTab("weapon");
     for (const auto& [body, message] :
          {std::pair{R"({"status":114})", "There are not enough items."},
@@ -240,10 +243,13 @@ TEST_F(EquipmentJourney, AFailedUpgradeLeavesTheScreenUsable) {
         EXPECT_TRUE(game.sees({.text = message})) << body;
         tap({.text = "Confirm"});
     }
+    EXPECT_TRUE(game.sees({.text = "Lv.5"})) << "the server has carried out the upgrades whose replies were lost";
+    EXPECT_TRUE(agreesWithServer(game));
+
     spoilNextReply(game, api::kUserUpgradeItem, R"({"status":7})");
     askForUpgrade();
     EXPECT_EQ(game.findNode<CustomPopup>(), nullptr);
-    EXPECT_EQ(part(kAxe).getUpgrade(), 1);
+    EXPECT_EQ(part(kAxe).getUpgrade(), 5);
     choose("weapon_magicbong");
     EXPECT_TRUE(part(kWand).getIsWear());
 }

@@ -31,9 +31,12 @@ void addBadges(Node& cell, const AvatarParts& part, Vec2 at, int column) {
     if (!isSet(part)) {
         Node& plate = addSprite(cell, picture("char_upgrade"),
                                 {.at = at - Vec2{52, 52}, .anchor = anchor::kBottomLeft, .z = 3, .tag = 3001 + column});
-        addLabel(
-            plate, fmt::format("Lv.{}", part.getUpgrade()),
-            {.at = plate.contentSize().center(), .tag = 4001 + column, .size = 20, .color = palette::kBadgeYellow, .fitWidth = 46});
+        addLabel(plate, fmt::format("Lv.{}", part.getUpgrade()),
+                 {.at = plate.contentSize().center(),
+                  .tag = 4001 + column,
+                  .size = 20,
+                  .color = palette::kBadgeYellow,
+                  .fitWidth = 46});
     }
     if (!part.getIsGet()) {
         addSprite(cell, picture("char_lock"),

@@ -18,6 +18,7 @@
 #include "lobby/equipment/PartComment.h"
 #include "lobby/equipment/SetEntries.h"
 #include "online/LoadBalancingListener.h"
+#include "shop/common/Trade.h"
 #include "shop/popup/ShopDoors.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/WearItem.h"
@@ -66,6 +67,11 @@ ZombieSettingScene::ZombieSettingScene() {
     NotificationCenter& notifications = NotificationCenter::get();
     notifications.addObserver(this, Inven::kItemSetting, [this] { itemSetting(inven_->lastTouched()); });
     notifications.addObserver(this, TopbarLayer::kDataLoadNotification, [this] { topbar_->dataLoad(); });
+    notifications.addObserver(this, Trade::kRecounted, [this] {
+        inven_->reflesh();
+        comment_->reprint();
+        showStatus();
+    });
     TouchStatusNotification::observe(this, TouchStatusNotification::kZombieSetting,
                                      [this](TouchStatus status) { doMsgReceived(status); });
     setBackKeyEnabled(true);
@@ -266,7 +272,7 @@ void ZombieSettingScene::confirmItemUpgrade() {
 void ZombieSettingScene::requestItemUpgrade(int invenSeq) {
     if (spinner_.isShown()) return;
     spinner_.show();
-    ServerRequest::getInstance().request(this, api::kUserUpgradeItem, {{"item_seq", std::to_string(invenSeq)}});
+    Trade::post(*this, api::kUserUpgradeItem, {{"item_seq", std::to_string(invenSeq)}});
 }
 
 void ZombieSettingScene::onUpgradeReply(const ApiReply& reply) {
@@ -281,14 +287,12 @@ void ZombieSettingScene::onUpgradeReply(const ApiReply& reply) {
     }
     if (!reply.ok()) return;
 
-    UserInfo::getInstance().updateReward(reply.json()["reward"]);
+    UserInfo::getInstance().applyRewardReply(reply.json());
     topbar_->dataLoad();
     if (const AvatarParts* part = AvatarParts::updateAvatarParts(reply.json()["upgrade_item"])) {
         GameAnalytics::upgrade(AvatarParts::parseGradeToGradeText(part->getGrade()), part->getUpgrade());
         showItemUpgradePopup(*part);
     }
-    // After the popup, whose backdrop would otherwise darken the toast.
-    UserInfo::getInstance().updateCompletedMissions(reply.json());
     comment_->reprint();
     showStatus();
 }

@@ -8,6 +8,7 @@
 #include "core/text/LocalizedString.h"
 #include "engine/ui/TableView.h"
 #include "lobby/RewardIcon.h"
+#include "shop/common/Trade.h"
 #include "widgets/dialog/CommonDialog.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/topbar/TopbarLayer.h"
@@ -87,13 +88,12 @@ void MailViewLayer::menuCallbackReceive(std::size_t row) {
 
 void MailViewLayer::requestReceiveItem(const std::string& seqText) {
     // The server pays even if the mailbox is closed meanwhile, so the request is the lobby's.
-    ServerRequest::getInstance().doPost(lobby_.get(), api::kUserRecivePost, withLoginToken({{"post_seq", seqText}}),
-                                        [lobby = lobby_, mailbox = Weak<MailViewLayer>(this)](const ApiReply& reply) {
-                                            if (reply.ok())
-                                                UserInfo::getInstance().updateReward(reply.json()["reward"]);
-                                            lobby->topbarDataLoad();
-                                            if (mailbox && mailbox->parent() != nullptr) mailbox->showReceipt(reply);
-                                        });
+    Trade::post(*lobby_, api::kUserRecivePost, {{"post_seq", seqText}},
+                [lobby = lobby_, mailbox = Weak<MailViewLayer>(this)](const ApiReply& reply) {
+                    if (reply.ok()) UserInfo::getInstance().updateReward(reply.json()["reward"]);
+                    lobby->topbarDataLoad();
+                    if (mailbox && mailbox->parent() != nullptr) mailbox->showReceipt(reply);
+                });
 }
 
 void MailViewLayer::showReceipt(const ApiReply& reply) {

@@ -10,6 +10,7 @@
 #include "lobby/main/FreeChestButton.h"
 #include "online/LoadBalancingListener.h"
 #include "online/friends/FriendFight.h"
+#include "shop/common/Trade.h"
 #include "widgets/layout/UiSound.h"
 #include "widgets/popup/Spinner.h"
 
@@ -52,8 +53,7 @@ void LobbyExchange::requestTournamentCheck() {
 void LobbyExchange::requestFreeReward() {
     sound::play(sound::kAccept);
     const int league = UserInfo::getInstance().getUserGameInfo().league;
-    ServerRequest::getInstance().request(&lobby_, api::kGameOpenFreeBox,
-                                         {{"video_yn", "0"}, {"league_seq", std::to_string(league)}});
+    Trade::post(lobby_, api::kGameOpenFreeBox, {{"video_yn", "0"}, {"league_seq", std::to_string(league)}});
 }
 
 void LobbyExchange::read(const ApiReply& reply) {

@@ -5,6 +5,7 @@
 #include "lobby/MainScene.h"
 #include "lobby/mission/EventCountdown.h"
 #include "lobby/mission/MissionRow.h"
+#include "shop/common/Trade.h"
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/ItemGetPopup.h"
 #include "widgets/reward/PartCopies.h"
@@ -117,13 +118,12 @@ void MissionViewLayer::menuCallbackMissionItem(const Ref<MissionContent>& missio
     // The server pays even if the window is closed meanwhile, so the request is the lobby's.
     const RequestParams params{{"mission_seq", std::to_string(mission->getSeq())},
                                {"mission_type", std::to_string(static_cast<int>(mission->getMissionType()))}};
-    ServerRequest::getInstance().doPost(
-        lobby_.get(), api::kUserReciveMissionReward, withLoginToken(params),
-        [lobby = lobby_, window = Weak<MissionViewLayer>(this), mission](const ApiReply& reply) {
-            const std::optional<Prize> prize = collect(reply, *mission);
-            lobby->showHoldings();
-            if (window && window->parent() != nullptr) window->showPrize(prize);
-        });
+    Trade::post(*lobby_, api::kUserReciveMissionReward, params,
+                [lobby = lobby_, window = Weak<MissionViewLayer>(this), mission](const ApiReply& reply) {
+                    const std::optional<Prize> prize = collect(reply, *mission);
+                    lobby->showHoldings();
+                    if (window && window->parent() != nullptr) window->showPrize(prize);
+                });
 }
 
 std::optional<MissionViewLayer::Prize> MissionViewLayer::collect(const ApiReply& reply, const MissionContent& mission) {

@@ -112,6 +112,8 @@ TEST_F(FreeChestJourney, AReplyWithoutAChestGivesTheLobbyBack) {
         EXPECT_TRUE(lobbyAnswers());
     }
     EXPECT_THAT(game.log().requests(api::kGameOpenFreeBox), SizeIs(5));
+    EXPECT_TRUE(agreesWithServer(game)) << "the server has opened the chest whose reply was lost";
+    EXPECT_EQ(goldOnTopbar(), std::to_string(record().gold));
 }
 
 }  // namespace
