@@ -9,7 +9,7 @@ struct StageGains;
 /// The framed panel of the result screen: the player's fighter, the verdict, and the figures once they have come.
 class ResultPanel : public engine::Layer {
 public:
-    static constexpr float kVerdictTop = 975;
+    static constexpr float kVerdictTop = 980;
 
     /// `ranked` is a versus battle that counts for the league.
     ResultPanel(GameResult result, bool ranked);
