@@ -16,7 +16,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--out", type=Path, required=True, help="the assets folder")
     parser.add_argument("--jobs", type=int, default=os.cpu_count(), help="assets rendered at once")
-    parser.add_argument("modules", nargs="*", help="build only these, such as pictures.ui_common or sounds")
+    parser.add_argument("modules", nargs="*", help="build only these, such as pictures.shop or sounds")
     options = parser.parse_args()
 
     found = catalog.collect(options.modules)

@@ -1,1 +1,1 @@
-"""One module per picture folder of the game."""
+"""The game's pictures, by area. A module draws one folder, or the folders of one screen."""

@@ -1,8 +1,7 @@
 """The shop's stall front and the pictures of the package detail and the package offers."""
 from kit import (GREEN, PALE, PURPLE, RED, SLATE, STONE, WOOD, YELLOW, at, box, button, button_pair, centred, effects,
                  icons, inked, line, oval, solid, words)
-
-from .ui_chest import closed_chest
+from pictures.common.ui_chest import closed_chest
 
 FOLDER = "ui_shop_scene"
 

@@ -1,34 +1,10 @@
 """What the battle tutorials show: spotlights on the board, and the cards above the dialog."""
 from fighters import figure
 from fighters.motion import poses
-from kit import (
-    BLUE,
-    GREEN,
-    ICE,
-    RED,
-    SLATE,
-    STEEL,
-    WOOD,
-    YELLOW,
-    at,
-    box,
-    centred,
-    cut_out,
-    effects,
-    faded,
-    flat,
-    glow,
-    icons,
-    line,
-    panel,
-    polygon,
-    solid,
-    spikes,
-    well,
-)
-
-from .game_block import MONSTERS, block
-from .item_block import ITEMS, medallion
+from kit import (BLUE, GREEN, ICE, RED, SLATE, STEEL, WOOD, YELLOW, at, box, centred, cut_out, effects, faded, flat,
+                 glow, icons, line, panel, polygon, solid, spikes, well)
+from pictures.battle.game_block import MONSTERS, block
+from pictures.battle.item_block import ITEMS, medallion
 
 CELL = 102
 

@@ -1,44 +1,8 @@
 """The equipment screen: a dressing room in a crypt, its status boxes and the inventory's frame and tabs."""
 from fighters import figure
-from kit import (
-    BLUE,
-    BONE,
-    GREEN,
-    GREY,
-    INK,
-    PIT,
-    PURPLE,
-    RED,
-    SLATE,
-    STONE,
-    WOOD,
-    YELLOW,
-    at,
-    blurred,
-    box,
-    button,
-    button_pair,
-    centred,
-    cord,
-    darker,
-    faded,
-    flat,
-    glow,
-    gradient,
-    icons,
-    inked,
-    label,
-    line,
-    localized,
-    oval,
-    panel,
-    picture,
-    pill,
-    rivet,
-    scenery,
-    solid,
-    well,
-)
+from kit import (BLUE, BONE, GREEN, GREY, INK, PIT, PURPLE, RED, SLATE, STONE, WOOD, YELLOW, at, blurred, box, button,
+                 button_pair, centred, cord, darker, faded, flat, glow, gradient, icons, inked, label, line, localized,
+                 oval, panel, picture, pill, rivet, scenery, solid, well)
 
 FOLDER = "ui_zombieset_scene"
 INVENTORY = f"{FOLDER}/inventory"

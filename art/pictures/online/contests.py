@@ -4,7 +4,7 @@ from fighters.motion import poses
 from kit import (BLUE, GREEN, PURPLE, RED, SLATE, STEEL, STONE, WOOD, YELLOW, at, box, button, button_pair, centred, effects,
                  glow, gradient, headline, icons, label, mirrored, oval, panel, picture, pill, ribbon, round_button, scenery,
                  solid, well)
-from pictures.leagues import BRONZE, PROFILE, RANKING, bricks
+from pictures.online.leagues import BRONZE, PROFILE, RANKING, bricks
 
 
 def vault(width, height):

@@ -4,8 +4,7 @@ from fighters.motion import poses
 from kit import (BLUE, GREEN, INK, ORANGE, PALE, PINK, PIT, PURPLE, RED, SLATE, STONE, WOOD, YELLOW, at, box,
                  bubble, button, button_pair, centred, clipped, darker, effects, faded, flat, gauge_bar, glow, greyed,
                  headline, icons, line, oval, panel, picture, pill, solid)
-
-from .ui_chest import closed_chest
+from pictures.common.ui_chest import closed_chest
 
 FOLDER = "ui_shop_scene"
 TAB_WIDTH = 123

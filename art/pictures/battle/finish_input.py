@@ -1,44 +1,9 @@
 """The board on which a finish move is entered, the banners that announce it, and the skip button."""
 import random
 
-from kit import (
-    BLUE,
-    BONE,
-    GREEN,
-    INK,
-    ORANGE,
-    PIT,
-    PURPLE,
-    RED,
-    SLATE,
-    STONE,
-    WHITE,
-    YELLOW,
-    at,
-    box,
-    button,
-    button_pair,
-    centred,
-    effects,
-    flat,
-    gradient,
-    headline,
-    icons,
-    label,
-    line,
-    localized,
-    oval,
-    panel,
-    picture,
-    polar,
-    polygon,
-    radial,
-    ribbon,
-    rivet,
-    round_button,
-    solid,
-    well,
-)
+from kit import (BLUE, BONE, GREEN, INK, ORANGE, PIT, PURPLE, RED, SLATE, STONE, WHITE, YELLOW, at, box, button,
+                 button_pair, centred, effects, flat, gradient, headline, icons, label, line, localized, oval, panel,
+                 picture, polar, polygon, radial, ribbon, rivet, round_button, solid, well)
 
 FOLDER = "finish_input"
 KEYS = {"a": RED, "b": YELLOW, "c": BLUE}

@@ -1,8 +1,7 @@
 """The frame of the message popup and the chains that it hangs from."""
 from kit import (PALE, STEEL, STONE, WOOD, Hue, at, box, centred, clipped, cord, darker, icons, oval, panel, picture,
                  rivet, scenery, solid, well)
-
-from .common_dialog import plate
+from pictures.common.common_dialog import plate
 
 FOLDER = "custompopup_img"
 SIZE = 210  # stretched through the 10 x 10 square at its middle, so ornaments keep to the corners

@@ -1,8 +1,7 @@
 """The tutorial's speech box and the pointers that guide a finger."""
 from fighters import figure
 from kit import GREEN, INK, PURPLE, WOOD, YELLOW, at, box, centred, flat, glow, line, oval, solid
-
-from .common_dialog import PARCHMENT
+from pictures.common.common_dialog import PARCHMENT
 
 # The fingertip touches the picture's top left corner.
 HAND = "M-9 0Q0 -12 9 0V34Q20 26 26 36Q38 31 42 43Q55 40 56 54V72Q54 88 44 94H2Q-16 84 -28 58Q-22 44 -9 58Z"

@@ -4,8 +4,7 @@ from fighters.motion import poses
 from kit import (BLUE, ICE, INK, PALE, PURPLE, RED, SLATE, STONE, YELLOW, at, box, button, button_pair, centred, clipped,
                  darker, effects, faded, glow, gradient, icons, line, oval, panel, picture, pill, rect, ribbon,
                  round_button, scenery, solid, tinted)
-
-from .ui_chest import closed_chest
+from pictures.common.ui_chest import closed_chest
 
 FOLDER = "ui_limited_character_package_popup"
 STAGE = 720, 684

@@ -1,0 +1,1 @@
+"""The title screen, the sign-up and the settings."""

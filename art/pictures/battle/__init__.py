@@ -1,0 +1,1 @@
+"""The board, the screens round a battle, and their effects."""

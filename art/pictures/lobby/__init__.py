@@ -1,0 +1,1 @@
+"""The lobby, its windows, and the screens for one player."""

@@ -1,0 +1,1 @@
+"""Versus, leagues, contests and friends."""

@@ -1,0 +1,1 @@
+"""The shops and what they sell."""
