@@ -23,7 +23,6 @@ constexpr const char* kDatabaseFile = "server.db3";
 constexpr const char* kHelloPath = "/hello";
 constexpr const char* kHello = "Quibblecrest game server\n";
 constexpr int kNotFound = 404;
-constexpr int kUnavailable = 503;
 constexpr int kMsPerSecond = 1000;
 
 Tables openTables(const ServerOptions& options) {
@@ -159,8 +158,7 @@ private:
             if (hook) reply.nth = ++hookedReplies[path];
         }
         if (hook) hook(reply);
-        if (reply.dropped) return {kUnavailable, {}, {}};
-        return {.contentType = "application/json", .body = std::move(reply.body)};
+        return {.contentType = "application/json", .body = std::move(reply.body), .isCutOff = reply.dropped};
     }
 
     void log(const std::string& line) const {

@@ -29,7 +29,7 @@ struct OutgoingReply {
     /// 1 for the first reply of this path since the hook was set.
     int nth = 0;
     std::string body;
-    /// Set it to fail the transfer instead of sending the body.
+    /// Set it to have the connection close where the body would begin.
     bool dropped = false;
 };
 

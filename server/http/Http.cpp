@@ -53,7 +53,12 @@ HttpListener::HttpListener(const std::string& address, int port, Handler handler
     const auto serve = [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
         const HttpResponse answer = handler(convert(request));
         response.status = answer.code;
-        if (!answer.body.empty()) response.set_content(answer.body, answer.contentType);
+        if (answer.isCutOff) {
+            // Announces a body, and gives up when asked for it.
+            response.set_content_provider(1, answer.contentType.c_str(), [](auto, auto, auto&) { return false; });
+        } else if (!answer.body.empty()) {
+            response.set_content(answer.body, answer.contentType);
+        }
     };
     server_->Get(".*", serve).Post(".*", serve);
     server_->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };

@@ -24,6 +24,8 @@ struct HttpResponse {
     int code = 200;
     std::string contentType;
     std::string body;
+    /// The connection closes after the headers.
+    bool isCutOff = false;
 };
 
 /// Serves HTTP from construction to destruction. The handler runs on several threads.

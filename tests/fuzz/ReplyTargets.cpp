@@ -2,6 +2,8 @@
 
 #include "account/login/StartupReplies.h"
 #include "base/Json.h"
+#include "battle/result/ResultReport.h"
+#include "core/app/AdReward.h"
 #include "core/database/DatabaseManager.h"
 #include "core/net/ApiReply.h"
 #include "core/player/UserInfo.h"
@@ -114,10 +116,12 @@ public:
     void run(std::string_view input) override {
         const Json reply = bodyOf(input);
         // Only these change what the player owns, and renewing that takes longer than all the rest.
-        const bool givesParts = reply.has("box") || reply.has("upgrade_item") || reply.has("wear_list");
+        const bool givesParts =
+            reply.has("box") || reply.has("upgrade_item") || reply.has("wear_list") || reply["reward"].has("item_seq");
         readLobby(reply);
         readShop(reply);
         readRewards(reply);
+        readResult(reply);
         readPeople(reply);
         readContest(reply);
         if (givesParts) game_.resetPlayer();
@@ -167,6 +171,7 @@ private:
     void readRewards(const Json& reply) {
         UserInfo& player = UserInfo::getInstance();
         player.applyRewardReply(reply);
+        AdReward::collect(reply);
         equipWearList(reply);
         if (const Json item = reply["upgrade_item"]) AvatarParts::updateAvatarParts(item);
         if (const Json box = reply["box"]) {
@@ -177,6 +182,11 @@ private:
             }
         }
         OfflineGame::examine(player.getAvatar());
+    }
+
+    static void readResult(const Json& reply) {
+        ResultReport::applyStageReply({.result = GameResult::Win, .stageNumber = 1}, reply);
+        ResultReport::applyVersusReply(GameResult::Win, reply);
     }
 
     static void readPeople(const Json& reply) {

@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include "GameServer.h"
-#include "battle/scene/GameScene.h"
+#include "core/player/UserInfo.h"
+#include "http/Http.h"
 #include "support/Battles.h"
 #include "support/BoardBot.h"
-#include "support/SignedIn.h"
 
 namespace {
 
@@ -15,19 +14,26 @@ constexpr double kTurnSeconds = static_cast<double>(kFramesInTurn) / GameDriver:
 
 }  // namespace
 
-PlayerPair::PlayerPair(const DriverOptions& options) : local_(options) {
-    remote_.emplace(local_.addresses(), std::vector<std::string>{"--seed", std::to_string(options.seed + 1)});
-    signIn(local_, {}, kLocalName);
+PlayerPair::PlayerPair(const DriverOptions& options, const PlayerEdit& edit)
+    : local_(options), remoteSeed_(options.seed + 1), remoteAccount_(RemoteGame::accountIn(remoteSaves_.path())) {
+    startRemote();
+    signIn(local_, edit, kLocalName);
+    local_.server().createPlayer(remoteAccount_, kRemoteName);
+    local_.server().editPlayer(kRemoteName, [](server::PlayerState& player) { player.boxTutorial = false; });
     bringRemoteToLobby();
 }
 
+void PlayerPair::startRemote() {
+    remote_.emplace(local_.addresses(), std::vector<std::string>{"--seed", std::to_string(remoteSeed_)},
+                    remoteSaves_.path());
+}
+
 void PlayerPair::bringRemoteToLobby() {
-    remote_->createPlayer(local_.server(), kRemoteName);
-    local_.server().editPlayer(kRemoteName, [](server::PlayerState& player) { player.boxTutorial = false; });
-    remote_->waitFor({.image = "btn_login"});
-    remote_->step(GameDriver::kFramesPerSecond);
-    remote_->tap({.image = "btn_login"});
-    remote_->waitFor({.type = "CheckAttendanceLayer"});
+    for (int looks = 0; remote_->state().getInt("scene") != SCENE_MAIN; ++looks) {
+        if (looks == GameDriver::kPatienceSeconds) throw std::runtime_error("the second player cannot log in");
+        if (const auto button = remote_->find({.image = "btn_login"})) remote_->tap(button->box.center());
+        remote_->step(GameDriver::kFramesPerSecond);
+    }
 
     // The daily bonus, then the notices, until the lobby has been quiet for a few looks.
     for (int quietLooks = 0; quietLooks < 3;) {
@@ -49,12 +55,37 @@ void PlayerPair::killRemote() {
     remote_.reset();
 }
 
-void PlayerPair::stepSeconds(double seconds) {
-    for (long turns = std::lround(seconds / kTurnSeconds); turns > 0; --turns) {
-        if (turnHook_) turnHook_(kTurnSeconds);
-        local_.step(kFramesInTurn);
-        if (remote_) remote_->step(kFramesInTurn);
+void PlayerPair::restartRemote() {
+    startRemote();
+    bringRemoteToLobby();
+}
+
+void PlayerPair::makeFriends() {
+    const auto post = [this](const Endpoint& endpoint, const std::string& form) {
+        const auto body = server::postForm(local_.server().baseUrl(), std::string(endpoint.path), form);
+        return Json::parse(body.value()).value();
+    };
+    const auto ask = [&](const std::string& token, const char* other) {
+        const int userSeq = local_.server().findPlayer(other).value().userSeq;
+        post(api::kUserApplyFriend, fmt::format("login_token={}&friend_seq={}", token, userSeq));
+    };
+    const Json login = post(api::kUserLogin, fmt::format("user_type={}&user_id={}&openkey={}", remoteAccount_.userType,
+                                                         remoteAccount_.userId, remoteAccount_.openKey));
+    ask(login.getString("login_token"), kLocalName);
+    ask(UserInfo::getInstance().getUserIDInfo().loginToken, kRemoteName);
+}
+
+void PlayerPair::step(int frames) {
+    for (; frames > 0; frames -= kFramesInTurn) {
+        const int turn = std::min(frames, kFramesInTurn);
+        if (turnHook_) turnHook_(static_cast<double>(turn) / GameDriver::kFramesPerSecond);
+        local_.step(turn);
+        if (remote_) remote_->step(turn);
     }
+}
+
+void PlayerPair::stepSeconds(double seconds) {
+    step(kFramesInTurn * static_cast<int>(std::lround(seconds / kTurnSeconds)));
 }
 
 void PlayerPair::stepUntil(const char* what, const std::function<bool()>& done, double seconds) {
@@ -78,7 +109,7 @@ void PlayerPair::waitForScene(SceneId id) {
 }
 
 bool PlayerPair::localIsPlaying() const {
-    const GameScene* battle = runningBattle();
+    const GameScene* battle = local_.hasEnded() ? nullptr : runningBattle();
     return battle != nullptr && battle->getState() == GameState::Playing;
 }
 

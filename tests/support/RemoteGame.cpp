@@ -82,9 +82,14 @@ ScreenNode RemoteGame::waitFor(const Find& query, double seconds) {
     }
 }
 
+server::Identity RemoteGame::accountIn(const std::filesystem::path& dataFolder) {
+    const std::filesystem::path profile = desktop::GameOptions{.dataFolder = dataFolder}.saveFolder();
+    std::filesystem::create_directories(profile);
+    return desktop::PlatformAccount::loadOrCreate(profile).identity();
+}
+
 int RemoteGame::createPlayer(server::GameServer& server, const std::string& name) {
     // Once the process answers, it has made its account.
     step(0);
-    const auto account = desktop::PlatformAccount::loadOrCreate(data_ / desktop::GameOptions().profile);
-    return server.createPlayer(account.identity(), name);
+    return server.createPlayer(accountIn(data_), name);
 }

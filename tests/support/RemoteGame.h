@@ -26,12 +26,15 @@ public:
     void tap(engine::Vec2 point);
     void tap(const Find& query);
     void drag(engine::Vec2 from, engine::Vec2 to);
+    void type(const std::string& text) { send("type " + text); }
     Json state() { return send("state"); }
     /// The entries have no node, and count as in sight when their middle is on the screen.
     std::vector<ScreenNode> tree();
     std::optional<ScreenNode> find(const Find& query);
     ScreenNode waitFor(const Find& query, double seconds = 30);
 
+    /// The account of a game that is started on `dataFolder`; it is made if there is none yet.
+    static server::Identity accountIn(const std::filesystem::path& dataFolder);
     /// Signs this player's account up on `server` under `name`; the login button then leads to the lobby.
     int createPlayer(server::GameServer& server, const std::string& name);
     /// Ends the process at once, as a crash would. Any thread may call it.

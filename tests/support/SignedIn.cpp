@@ -60,8 +60,13 @@ server::PlayerState serverPlayer(GameDriver& game) {
     return game.server().findPlayer(UserInfo::getInstance().getUserIDInfo().nick_name).value();
 }
 
+testing::AssertionResult agreesWith(const server::PlayerState& held);
+
 testing::AssertionResult agreesWithServer(GameDriver& game) {
-    const server::PlayerState held = serverPlayer(game);
+    return agreesWith(serverPlayer(game));
+}
+
+testing::AssertionResult agreesWith(const server::PlayerState& held) {
     const UserInfo& player = UserInfo::getInstance();
     std::string differences;
     const auto compare = [&](std::string_view what, const auto& inGame, const auto& onServer) {

@@ -77,6 +77,12 @@ void Visitor::press(const Find& button) {
     wait(kBeatSeconds);
 }
 
+void Visitor::press(Vec2 point) {
+    wait(2 * kBeatSeconds);
+    tap(point);
+    wait(kBeatSeconds);
+}
+
 void Visitor::goAlongUntil(std::string_view what, const std::function<bool()>& done) {
     for (int beat = 0; !done(); ++beat) {
         if (beat == kMostBeats || game_.hasEnded()) fail(what);
@@ -87,6 +93,11 @@ void Visitor::goAlongUntil(std::string_view what, const std::function<bool()>& d
 
 void Visitor::goAlongTo(SceneId scene) {
     goAlongUntil(fmt::format("scene {}", static_cast<int>(scene)), [&] { return game_.scene() == scene; });
+}
+
+void Visitor::declineOffers() {
+    const auto isGreeted = [this] { return game_.sees({.type = "ShopPopup"}) || game_.sees({.type = "ChatDialog"}); };
+    for (wait(2); isGreeted(); wait(2)) goAlongUntil("the end of the greeting", std::not_fn(isGreeted));
 }
 
 void Visitor::returnToLobby() {
@@ -130,12 +141,13 @@ void Visitor::goAlong(std::size_t choice) {
         game_.type(choice == 0 ? kName : fmt::format("{}{}", kName, choice));
     }
     const bool isTalking = findImage(screen, "chat_dialog_btn_next") != nullptr;
-    if (!isTalking && (choice == 0 || ways.empty()) && followGuide(screen)) return;
+    if (!isTalking && (choice == 0 || ways.empty()) && followGuide()) return;
     if (GameScene* battle = runningBattle(); battle != nullptr && ways.empty()) return fight(*battle, screen);
     if (!ways.empty()) tap(ways[choice % ways.size()]);
 }
 
-bool Visitor::followGuide(const std::vector<ScreenNode>& screen) {
+bool Visitor::followGuide() {
+    const std::vector<ScreenNode> screen = game_.tree();
     const ScreenNode* ring = findImage(screen, "game_tutorial_point");
     if (ring == nullptr) return false;
     const Vec2 at = ring->box.center();
@@ -155,7 +167,7 @@ void Visitor::fight(GameScene& battle, const std::vector<ScreenNode>& screen) {
     if (hurried && skip) return tap(skip->box.center());
     if (battle.getState() != GameState::Playing) return;
     // Only the referee can decide a battle between two players.
-    if (hurried && !passTime_) return battle.fighter(false).setHealthPoint(0);
+    if (hurried && battle.getGameMode() != GameMode::Network) return battle.fighter(false).setHealthPoint(0);
     BoardBot(battle.board()).play();
 }
 

@@ -32,18 +32,22 @@ public:
     void waitFor(const Find& thing);
     /// Once the button has come to rest.
     void press(const Find& button);
+    void press(engine::Vec2 point);
 
-    /// Signs up, reads dialogs, follows guides, fights, takes rewards and closes offers until `done`.
+    /// Does the one thing that the screen asks for: signs up, reads a dialog, follows a guide, fights, takes a reward
+    /// or closes an offer. `choice` picks among the buttons that lead on, from the topmost down.
+    void goAlong(std::size_t choice = 0);
+    /// Taps or drags where a lesson points, and returns whether one does.
+    bool followGuide();
     void goAlongUntil(std::string_view what, const std::function<bool()>& done);
     void goAlongTo(SceneId scene);
+    /// Reads the talk and turns down the offer with which a screen may greet its visitor.
+    void declineOffers();
     /// From wherever the game is to a lobby whose buttons work, by any way out. A game that has quit is started again.
     void returnToLobby();
 
 private:
-    bool followGuide(const std::vector<ScreenNode>& screen);
     void fight(GameScene& battle, const std::vector<ScreenNode>& screen);
-    /// Does what the screen asks for; `choice` picks among the buttons that lead on, from the topmost down.
-    void goAlong(std::size_t choice = 0);
     bool lobbyAnswers();
     void tap(engine::Vec2 point);
     [[noreturn]] void fail(std::string_view what);

@@ -13,6 +13,7 @@
 #include "support/BoardBot.h"
 #include "support/LongRun.h"
 #include "support/SignedIn.h"
+#include "support/Visitor.h"
 
 using namespace engine;
 using namespace testing;
@@ -20,7 +21,6 @@ using namespace testing;
 namespace {
 
 constexpr int kIntro = 0;
-constexpr Vec2 kNextButton{578, 106};
 constexpr Vec2 kSkipButton{620, 1235};
 constexpr int kBeatFrames = 30;
 constexpr int kMostBeats = 400;
@@ -60,20 +60,10 @@ protected:
         ++beats;
         if (seesDialog()) {
             lines.push_back(game.texts().back());
-            return game.tap(kNextButton);
+            visitor.goAlong();
+        } else {
+            visitor.followGuide();
         }
-
-        const auto screen = game.tree();
-        const auto shows = [&](std::string_view image) {
-            return std::find_if(screen.begin(), screen.end(),
-                                [&](const ScreenNode& node) { return node.image.find(image) != std::string::npos; });
-        };
-        const auto point = shows("game_tutorial_point");
-        if (point == screen.end()) return;
-        const Vec2 at = point->node->position();
-        if (shows("game_tutorial_hand") == screen.end()) return game.tap(at);
-        const bool down = shows("guide_5_pop") != screen.end();
-        game.drag(at, at + (down ? Vec2{0, -kCellSize} : Vec2{kCellSize, 0}));
     }
 
     void playWhile(const std::function<bool()>& goOn) {
@@ -112,6 +102,7 @@ protected:
     }
 
     GameDriver game;
+    Visitor visitor{game};
     Weak<GameScene> battle;
     int beats = 0;
     std::vector<std::string> lines;
@@ -125,12 +116,7 @@ class StageTutorialJourney : public TutorialJourney, public WithParamInterface<i
 
 TEST_F(TutorialJourney, ANewPlayerIsTaughtToMatchIsFinishedByTheBossAndGoesToTheEquipmentScreen) {
     stubEquipmentScreen();
-    for (const Find& button : {Find{.image = "btn_login"}, Find{.type = "EditBox"}, Find{.text = "Confirm"}}) {
-        game.waitFor(button);
-        game.stepSeconds(1);
-        game.tap(button);
-        if (!button.type.empty()) game.type("Newcomer");
-    }
+    visitor.goAlongTo(SCENE_GAME);
     ASSERT_TRUE(game.stepUntil([] { return runningBattle() != nullptr; }));
     battle = runningBattle();
 

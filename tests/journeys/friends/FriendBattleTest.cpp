@@ -51,13 +51,9 @@ protected:
         pair.stepUntil(
             describe(thing).c_str(), [&] { return game.find(thing).has_value(); }, seconds);
     }
-    /// Once the button has come to rest.
     template <class Game>
     void press(Game& game, const Find& button) {
-        await(game, button);
-        pair.stepSeconds(0.9);
-        game.tap(button);
-        pair.stepSeconds(0.2);
+        pair.press(game, button);
     }
     template <class Game>
     void challenge(Game& challenger) {

@@ -1,53 +1,22 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
-#include "FirstRun.h"
-#include "GameServer.h"
-#include "support/Battles.h"
-#include "support/DriveReports.h"
+#include <mutex>
+
+#include "ReplyFault.h"
+#include "Rival.h"
+#include "engine/io/HttpClient.h"
+#include "push/PushWire.h"
 #include "support/LongRun.h"
-#include "support/PlayerPair.h"
-#include "support/SignedIn.h"
+#include "support/Tours.h"
 #include "support/Visitor.h"
 
-using namespace engine;
 using namespace testing;
 
 namespace {
 
-enum class Fault { Dropped, Garbage, UnknownStatus, MembersMissing, WrongTypes };
-constexpr std::array kFaultNames{"Dropped", "Garbage", "UnknownStatus", "MembersMissing", "WrongTypes"};
-
-/// Keeps the lists and objects, so that the readers go all the way in.
-void swapTextsAndNumbers(rapidjson::Value& value) {
-    if (value.IsObject()) {
-        for (auto member = value.MemberBegin(); member < value.MemberEnd(); ++member) {
-            if (std::string_view(member->name.GetString()) != "status") swapTextsAndNumbers(member->value);
-        }
-    } else if (value.IsArray()) {
-        for (auto& element : value.GetArray()) swapTextsAndNumbers(element);
-    } else if (value.IsString()) {
-        value.SetInt(-7);
-    } else {
-        value.SetString("many");
-    }
-}
-
-void spoil(server::OutgoingReply& reply, Fault fault) {
-    rapidjson::Document body;
-    body.Parse(reply.body.c_str());
-    switch (fault) {
-        case Fault::Dropped: reply.dropped = true; return;
-        case Fault::Garbage: reply.body = reply.body.substr(0, reply.body.size() / 2) + "\xff<html>%s"; return;
-        case Fault::UnknownStatus: reply.body = R"({"status": 9876})"; return;
-        case Fault::MembersMissing: reply.body = fmt::format(R"({{"status": {}}})", body["status"].GetInt()); return;
-        case Fault::WrongTypes: swapTextsAndNumbers(body); break;
-    }
-    rapidjson::StringBuffer text;
-    JsonWriter writer(text);
-    body.Accept(writer);
-    reply.body = text.GetString();
-}
+const Find kClose{.image = "common_ui_close"};
+const Find kFriends{.image = "btn_friends"};
 
 /// A game at the start of a journey.
 class Journey {
@@ -60,7 +29,7 @@ public:
 
 class SoloJourney : public Journey {
 public:
-    /// Without `edit` the game starts from an empty save folder.
+    /// Without `arrive` the game starts from an empty save folder.
     SoloJourney(std::span<const Leg> legs, decltype(&signIn) arrive = nullptr, const PlayerEdit& edit = {})
         : legs_(legs) {
         if (arrive != nullptr) arrive(game_, edit, Visitor::kName);
@@ -82,196 +51,183 @@ private:
     std::span<const Leg> legs_;
 };
 
-const Find kClose{.image = "common_ui_close"};
-const Find kYes{.text = "Yes"};
-const Find kPay{.text = "Pay"};
-
-constexpr Leg kVersus[]{
-    {"waiting room", [](Visitor& visitor) { visitor.press({.image = "btn_vs"}); }},
-    {"fight",
-     [](Visitor& visitor) {
-         visitor.press({.image = "arcade_game_start_n"});
-         visitor.waitUntil(
-             "the computer", [&] { return visitor.game().scene() == SCENE_GAME; }, 30);
-         visitor.goAlongTo(SCENE_GAME_RESULT);
-         visitor.wait(3);
-         visitor.goAlongTo(SCENE_BATTLE_WAITING_ROOM);
-     }},
-    {"lobby", [](Visitor& visitor) { visitor.returnToLobby(); }},
-};
-
-void openShop(Visitor& visitor) {
-    constexpr Vec2 kGoldPanel{120, 1232};
-    visitor.wait(1);
-    visitor.game().tap(kGoldPanel);
-}
-
-constexpr Leg kPurchases[]{
-    {"starter offer",
-     [](Visitor& visitor) {
-         openShop(visitor);
-         visitor.press({.image = "guild_package_get"});
-         visitor.press(kPay);
-         visitor.returnToLobby();
-     }},
-    {"first crosses",
-     [](Visitor& visitor) {
-         openShop(visitor);
-         visitor.wait(3);
-         visitor.press(kClose);
-         visitor.wait(1);
-         visitor.game().tap(Vec2{544, 620});
-         visitor.press(kPay);
-         visitor.returnToLobby();
-     }},
-    {"gold",
-     [](Visitor& visitor) {
-         openShop(visitor);
-         visitor.wait(1);
-         visitor.game().tap(Vec2{555, 680});
-         visitor.press(kYes);
-         visitor.returnToLobby();
-     }},
-    {"character and chest",
-     [](Visitor& visitor) {
-         visitor.press({.image = "btn_shop"});
-         for (const Vec2 slot : {Vec2{360, 830}, Vec2{155, 360}}) {
-             visitor.wait(2);
-             visitor.game().tap(slot);
-         }
-         visitor.waitFor({.type = "RewardBox"});
-         visitor.returnToLobby();
-     }},
-    {"limited package",
-     [](Visitor& visitor) {
-         visitor.press({.image = "btn_event"});
-         visitor.press({.text = "Go!"});
-         visitor.press({.text = "12 ¥"});
-         visitor.press(kPay);
-         visitor.returnToLobby();
-     }},
-};
-
-/// Two players become friends and fight. Only the one in this process gets the spoiled reply.
-class FriendJourney : public Journey {
+/// The replies of both players are spoiled in turn, and the one in this process must find a way out of either.
+class PairJourney : public Journey {
 public:
-    explicit FriendJourney(bool localAsks) : localAsks_(localAsks) {
-        visitor_.setTimekeeper([this](double seconds) { pair_.stepSeconds(seconds); });
-    }
+    /// The local player leads by searching first, or by asking for the friendship and the fight.
+    explicit PairJourney(bool localLeads) : localLeads_(localLeads) {}
 
     Visitor& visitor() override { return visitor_; }
-    void walk(const std::function<bool()>& /*hasFailed*/) override {
-        if (localAsks_) {
-            befriend(pair_.local(), pair_.remote(), PlayerPair::kRemoteName);
-        } else {
-            befriend(pair_.remote(), pair_.local(), PlayerPair::kLocalName);
-        }
-        visitor_.waitUntil("the battle", [] { return runningBattle() != nullptr; });
+
+protected:
+    void fight() {
         visitor_.goAlongUntil("the result", [this] { return pair_.local().sees({.type = "GameResultScene"}); });
         visitor_.wait(3);
+        visitor_.returnToLobby();
+    }
+
+    const bool localLeads_;
+    PlayerPair pair_;
+    Visitor visitor_{pair_.local()};
+    Rival rival_{pair_, visitor_};
+};
+
+class VersusJourney : public PairJourney {
+public:
+    using PairJourney::PairJourney;
+
+    void walk(const std::function<bool()>& /*hasFailed*/) override {
+        rival_.meetInVersus(!localLeads_);
+        fight();
+    }
+};
+
+class FriendJourney : public PairJourney {
+public:
+    using PairJourney::PairJourney;
+
+    void walk(const std::function<bool()>& /*hasFailed*/) override {
+        if (localLeads_) {
+            befriend(pair_.local(), pair_.remote(), PlayerPair::kRemoteName);
+            // The first challenge is withdrawn.
+            rival_.beChallenged();
+            pair_.local().back();
+            visitor_.wait(1);
+            rival_.beChallenged();
+        } else {
+            befriend(pair_.remote(), pair_.local(), PlayerPair::kLocalName);
+            rival_.challenge();
+            visitor_.press({.text = "No"});
+            visitor_.press({.text = "Yes"});
+            rival_.rest();
+        }
+        rival_.waitForBattle();
+        fight();
+        for (const Find& button : {kFriends, Find{.image = "icon_delete"}}) visitor_.press(button);
     }
 
 private:
-    static void type(GameDriver& game, const std::string& text) { game.type(text); }
-    static void type(RemoteGame& game, const std::string& text) { game.send("type " + text); }
-
-    template <class Game>
-    void press(Game& game, const Find& button) {
-        visitor_.waitUntil(describe(button), [&] { return game.find(button).has_value(); });
-        visitor_.wait(0.9);
-        game.tap(button);
-        visitor_.wait(0.2);
-    }
-
     template <class Asker, class Asked>
     void befriend(Asker& asker, Asked& asked, const std::string& name) {
-        const Find friends{.image = "btn_friends"};
-        press(asker, friends);
-        press(asker, {.text = "Friends", .type = "Label"});
-        asker.tap({.type = "EditBox"});
-        type(asker, name);
-        for (const Find& button : {Find{.image = "btn_select"}, Find{.text = "Invite"}, kClose}) press(asker, button);
-        for (const Find& button : {friends, Find{.text = "Request"}, Find{.text = "Accept"}, kClose}) {
-            press(asked, button);
+        for (const Find& button : {kFriends, Find{.text = "Friends", .type = "Label"}, Find{.type = "EditBox"}}) {
+            pair_.press(asker, button);
         }
-        press(asker, friends);
-        press(asker, {.text = "Challenge"});
-        press(asked, kYes);
+        asker.type(name);
+        for (const Find& button : {Find{.image = "btn_select"}, Find{.text = "Invite"}, kClose}) {
+            pair_.press(asker, button);
+        }
+        for (const Find& button : {kFriends, Find{.text = "Request"}, Find{.text = "Accept"}, kClose}) {
+            pair_.press(asked, button);
+        }
     }
-
-    PlayerPair pair_;
-    Visitor visitor_{pair_.local()};
-    bool localAsks_;
 };
 
-struct Route {
-    const char* name;
-    std::unique_ptr<Journey> (*start)();
-};
+void startAgain(Visitor& visitor) {
+    visitor.game().restart();
+    visitor.returnToLobby();
+}
+
+constexpr Leg kSecondStart[]{{"second start", startAgain}};
 
 void pastTheLessons(server::PlayerState& player) {
     player.clearStage = 3;
     player.gold = 50'000;
 }
 
-using Started = std::unique_ptr<Journey>;
-constexpr std::array kRoutes{
-    Route{"FirstBattles", []() -> Started { return std::make_unique<SoloJourney>(firstBattles()); }},
-    Route{"FirstLobby",
-          []() -> Started {
-              return std::make_unique<SoloJourney>(firstLobby(), signInAsNewcomer, [](server::PlayerState& player) {
-                  constexpr int kAxe = 40001;
-                  constexpr int kWand = 40003;
-                  pastTheLessons(player);
-                  std::swap(player.parts[kAxe].worn, player.parts[kWand].worn);
-              });
-          }},
-    Route{"Versus", []() -> Started { return std::make_unique<SoloJourney>(kVersus, signIn, pastTheLessons); }},
-    Route{"Purchases", []() -> Started { return std::make_unique<SoloJourney>(kPurchases, signIn, pastTheLessons); }},
-    Route{"Challenger", []() -> Started { return std::make_unique<FriendJourney>(true); }},
-    Route{"Challenged", []() -> Started { return std::make_unique<FriendJourney>(false); }},
+void justPastTheLessons(server::PlayerState& player) {
+    constexpr int kAxe = 40001;
+    constexpr int kWand = 40003;
+    pastTheLessons(player);
+    std::swap(player.parts[kAxe].worn, player.parts[kWand].worn);
+}
+
+struct Route {
+    const char* name;
+    std::function<std::unique_ptr<Journey>()> start;
+    /// What it must ask for, among other things.
+    std::vector<Endpoint> endpoints;
 };
 
 void PrintTo(const Route& route, std::ostream* out) {
     *out << route.name;
 }
 
+template <class Kind, class... Arguments>
+auto journey(Arguments... arguments) {
+    return [=] { return std::make_unique<Kind>(arguments...); };
+}
+
+std::vector<Route> routes() {
+    using namespace api;
+    const std::vector match{kGameStartGame, kGameFinishGame};
+    const std::vector friends{kUserSelectFriendList, kUserSearchFriendList, kUserApplyFriend,
+                              kUserOkeyFriend,       kGameApplyFriend,      kGameAcceptDecline,
+                              kGameStartGame,        kGameFinishGame,       kUserDeleteFriend};
+    return {
+        {"FirstBattles",
+         journey<SoloJourney>(firstBattles()),
+         {kUserCheckAppVersion, kUserLogin, kUserUpdateUser, kUserSelectSystem, kUserSelectUser, kUserSelectMission,
+          kShopGetShopList, kUserSelectBoard, kUserWearItem, kGameFinishArcadeGame}},
+        {"FirstLobby",
+         journey<SoloJourney>(firstLobby(), signInAsNewcomer, justPastTheLessons),
+         {kGameOpenFreeBox, kUserUpdateAttend, kUserSelectPostList, kUserRecivePost, kUserReciveMissionReward,
+          kUserUpgradeItem}},
+        {"SecondStart",
+         journey<SoloJourney>(std::span(kSecondStart), signIn, pastTheLessons),
+         {kUserLogin, kUserSelectSystem, kUserUpdateUserPush, kUserCheckPost, kGameApplyFriendList}},
+        {"Purchases",
+         journey<SoloJourney>(purchases(), signIn, pastTheLessons),
+         {kShopChargeReady, kShopChargeComplete, kShopBuyShop, kShopReciveGift, kUserWearItem}},
+        {"Computer",
+         journey<SoloJourney>(computerFights(), signIn, pastTheLessons),
+         {kUserSelectRanking, kUserSelectTargetInfo, kGameStartGame, kGameFinishGame, kGameStartArcadeGame}},
+        {"VersusMaster", journey<VersusJourney>(true), match},
+        {"VersusGuest", journey<VersusJourney>(false), match},
+        {"Challenger", journey<FriendJourney>(true), friends},
+        {"Challenged", journey<FriendJourney>(false), friends},
+    };
+}
+
 /// One of a journey's requests: the `nth` to its path, counted from 1.
 struct Request {
     std::string path;
-    std::ptrdiff_t nth = 0;
+    int nth = 0;
 };
 
-std::ptrdiff_t timesAsked(const GameDriver& game, const std::string& path) {
-    return std::ranges::count(game.log().http, path, [](const auto& request) { return request.first; });
+void PrintTo(const Request& request, std::ostream* out) {
+    *out << request.path;
+}
+
+/// A journey whose replies pass through `hook`, from a known point on.
+std::unique_ptr<Journey> begin(const Route& route, server::GameServer::ReplyHook hook) {
+    auto journey = route.start();
+    engine::HttpClient::get().waitUntilIdle();
+    journey->visitor().game().server().setReplyHook(std::move(hook));
+    return journey;
 }
 
 /// Walks the route undisturbed.
 std::vector<Request> requestsOf(const Route& route) {
-    const Started journey = route.start();
-    GameDriver& game = journey->visitor().game();
-    game.takeLog();
-    journey->walk([] { return false; });
+    std::mutex mutex;
     std::vector<Request> requests;
-    std::map<std::string, std::ptrdiff_t> counts;
-    for (const auto& [path, body] : game.log().http) {
-        // Pictures are not replies.
-        if (path.find('.') == std::string::npos) requests.push_back({path, ++counts[path]});
-    }
+    const auto note = [&](server::OutgoingReply& reply) {
+        const std::scoped_lock lock(mutex);
+        // The polls are the activity's, not the game's.
+        if (reply.path != server::push::kPollPath) requests.push_back({reply.path, reply.nth});
+    };
+    begin(route, note)->walk([] { return false; });
     return requests;
 }
 
-void expectAWayOut(const Route& route, const Request& request, Fault fault) {
-    SCOPED_TRACE(fmt::format("{} number {}: {}", request.path, request.nth, kFaultNames[static_cast<int>(fault)]));
+void expectAWayOut(const Route& route, const Request& request, const ReplyFault& fault) {
+    SCOPED_TRACE(fmt::format("{} number {}: {}", request.path, request.nth, fault.name));
     std::atomic<bool> hasFailed = false;
-    const Started journey = route.start();
-    GameDriver& game = journey->visitor().game();
-    game.takeLog();
-    game.server().setReplyHook([&](server::OutgoingReply& reply) {
-        if (hasFailed || reply.path != request.path || timesAsked(game, request.path) < request.nth) return;
-        spoil(reply, fault);
+    const auto journey = begin(route, [&](server::OutgoingReply& reply) {
+        if (reply.path != request.path || reply.nth != request.nth) return;
+        fault.spoil(reply);
         hasFailed = true;
     });
+    Visitor& visitor = journey->visitor();
 
     try {
         journey->walk([&] { return hasFailed.load(); });
@@ -279,24 +235,37 @@ void expectAWayOut(const Route& route, const Request& request, Fault fault) {
         // A failure may well close the way that was planned.
         EXPECT_TRUE(hasFailed) << blocked.what();
     }
-    EXPECT_NO_THROW(journey->visitor().returnToLobby());
+    ASSERT_NO_THROW(visitor.returnToLobby());
     EXPECT_TRUE(hasFailed);
-    game.server().setReplyHook({});
+
+    // Nor may the saves keep anything of the bad reply.
+    ASSERT_NO_THROW(startAgain(visitor));
+    EXPECT_TRUE(agreesWithServer(visitor.game()));
+    reportFigure(fmt::format("failed requests on the route {}", route.name), 1);
 }
 
-class FailedRequestJourney : public TestWithParam<Route> {};
+/// In the long run, the number is that of the fault.
+class FailedRequestJourney : public TestWithParam<std::tuple<Route, int>> {};
 
 TEST_P(FailedRequestJourney, ThePlayerAlwaysGetsBackToAWorkingLobby) {
-    const std::vector<Request> requests = requestsOf(GetParam());
-    const std::size_t cases = requests.size() * kFaultNames.size();
-    RecordProperty("requests", static_cast<int>(requests.size()));
-    // The quick run samples two cases.
-    const std::size_t stride = runLength(static_cast<int>(cases / 2 + 1), 1);
-    for (std::size_t each = stride / 2; each < cases; each += stride) {
-        expectAWayOut(GetParam(), requests[each % requests.size()], static_cast<Fault>(each / requests.size()));
+    const auto& [route, number] = GetParam();
+    const std::vector<Request> requests = requestsOf(route);
+    for (const Endpoint& endpoint : route.endpoints) {
+        ASSERT_THAT(requests, Contains(Field(&Request::path, std::string(endpoint.path))));
+    }
+    if (isLongRun()) {
+        for (const Request& request : requests) expectAWayOut(route, request, kReplyFaults.at(number));
+    } else {
+        // One case, with a fault that differs from route to route.
+        const std::size_t sample = requests.size() / 2;
+        expectAWayOut(route, requests[sample], kReplyFaults.at(requests.size() % kReplyFaults.size()));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Of, FailedRequestJourney, ValuesIn(kRoutes), PrintToStringParamName());
+INSTANTIATE_TEST_SUITE_P(Of, FailedRequestJourney,
+                         Combine(ValuesIn(routes()), Range(0, runLength(1, kReplyFaults.size()))),
+                         [](const auto& each) {
+                             return fmt::format("{}{}", std::get<0>(each.param).name, std::get<1>(each.param));
+                         });
 
 }  // namespace

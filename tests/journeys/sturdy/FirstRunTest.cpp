@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
-#include "FirstRun.h"
 #include "core/player/UserInfo.h"
 #include "support/SignedIn.h"
+#include "support/Tours.h"
 #include "support/Visitor.h"
 
 using namespace testing;

@@ -63,7 +63,7 @@ const Screen kScreens[] = {
     {"Refund", [](Scene& stage) { stage.addChild(RefundPopup::create()); }},
 };
 
-/// No flow opens these, so the monkey never meets them. What each control does is tested beside its screen.
+/// No flow opens these, so they are none of the monkey's places. What each control does is tested beside its screen.
 class UnopenedScreenTest : public testing::TestWithParam<Screen> {};
 
 TEST_P(UnopenedScreenTest, EveryControlCanBeWorkedAndTheScreenClosedWithNothingMissing) {

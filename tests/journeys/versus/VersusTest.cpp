@@ -168,6 +168,7 @@ TEST_F(VersusJourney, BothSidesAgreeOnTheResultOverALaggingLink) {
         meet(proxy_->address(), 2 * match + 1);
         pair_->setTurnHook([this](double seconds) { proxy_->advance(seconds); });
         playWholeMatch(match % 2 == 0, match % 4 < 2);
+        reportFigure("matches over a lagging link", 1);
     }
 }
 
