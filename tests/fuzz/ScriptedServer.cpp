@@ -16,6 +16,14 @@ namespace {
 
 constexpr Time kStart = 1'767'614'400;
 constexpr int kLongestWait = 40 * 24 * 3600;
+constexpr int kFirstCharacterProduct = 601;
+
+int firstCharacter(const server::Json& catalogue) {
+    for (const server::Json& product : catalogue["shop_list"].elements()) {
+        if (product["product_seq"].asInt() == kFirstCharacterProduct) return product["item_seq"].asInt();
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -39,11 +47,13 @@ std::vector<ScriptedServer::Exchange> ScriptedServer::play(std::string_view scri
     dice_ = Dice(1);
     now_ = kStart;
     std::string orderCode;
+    int characterOnSale = 0;
     std::vector<Exchange> granted;
     for (std::string line : StringUtils::tokenize(script, "\n")) {
         if (line.starts_with('+')) now_ += std::clamp(StringUtils::toInt(line.substr(1)), 0, kLongestWait);
         const bool second = line.starts_with('>');
         if (second) line.erase(0, 1);
+        if (line.ends_with("item_seq=")) line += std::to_string(characterOnSale);
         const std::string path = line.substr(0, line.find('?'));
         const Routes::Endpoint* endpoint = routes_.find(path);
         if (endpoint == nullptr) continue;
@@ -53,6 +63,7 @@ std::vector<ScriptedServer::Exchange> ScriptedServer::play(std::string_view scri
                                                       accounts_.at(second ? 1 : 0).token, orderCode));
         if (!reply) continue;
         if (reply->has("secret_code")) orderCode = (*reply)["secret_code"].asText();
+        if (reply->has("shop_list")) characterOnSale = firstCharacter(*reply);
         granted.push_back({path, reply->dump()});
     }
 
