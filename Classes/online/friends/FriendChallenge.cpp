@@ -101,13 +101,15 @@ void FriendChallenge::friendJoined(const std::string& profile) {
 
 void FriendChallenge::startAnswered(const ApiReply& reply) {
     if (!challengeWaiting_) return;
-    if (!reply.ok() || !photon().isInFullRoom()) {
+    const int fightSeq = reply.json()["target_info"].getInt("fight_seq");
+    // The friend would not follow into a fight without a number.
+    const bool isIncomplete = reply.ok() && fightSeq <= 0;
+    if (!reply.ok() || isIncomplete || !photon().isInFullRoom()) {
         abandon();
-        if (!reply.parsed()) events_.networkFailed();
+        if (!reply.parsed() || isIncomplete) events_.networkFailed();
         return;
     }
     GameAnalytics::play("friend_mode", "player");
-    const int fightSeq = reply.json()["target_info"].getInt("fight_seq");
     photon().sendRoomReq(std::to_string(fightSeq));
     stopWaiting();
     FriendFight::openBattle(fightSeq);

@@ -153,14 +153,17 @@ void Matchmaker::requestBattleStart(bool real) {
 }
 
 void Matchmaker::battleStartAnswered(const ApiReply& reply) {
-    if (!reply.ok()) {
+    const int fightNumber = reply.json()["target_info"].getInt("fight_seq");
+    // The guest would not follow into a fight without a number, and the master would wait there for ever.
+    const bool isIncomplete = reply.ok() && isRealOpponent_ && fightNumber <= 0;
+    if (!reply.ok() || isIncomplete) {
         stop();
-        if (!reply.parsed()) events_.networkFailed();
+        if (!reply.parsed() || isIncomplete) events_.networkFailed();
         return;
     }
     readHearts(reply.json()["user"]);
 
-    const std::string fightSeq = std::to_string(reply.json()["target_info"].getInt("fight_seq"));
+    const std::string fightSeq = std::to_string(fightNumber);
     GameAnalytics::play("versus_mode", isRealOpponent_ ? "player" : "ai");
     if (isRealOpponent_) {
         photon().sendRoomReq(fightSeq);

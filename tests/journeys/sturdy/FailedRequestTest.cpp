@@ -244,6 +244,13 @@ void expectAWayOut(const Route& route, const Request& request, const ReplyFault&
     reportFigure(fmt::format("failed requests on the route {}", route.name), 1);
 }
 
+TEST(FailedRequest, AMasterWhoGetsNoFightNumberIsNotLeftWaitingForTheGuest) {
+    const Request start{std::string(api::kGameStartGame.path), 1};
+    const ReplyFault bare{"no number", [](server::OutgoingReply& reply) { reply.body = R"({"status": 0})"; }};
+    expectAWayOut({"VersusMaster", journey<VersusJourney>(true)}, start, bare);
+    expectAWayOut({"Challenger", journey<FriendJourney>(true)}, start, bare);
+}
+
 /// In the long run, the number is that of the fault.
 class FailedRequestJourney : public TestWithParam<std::tuple<Route, int>> {};
 
