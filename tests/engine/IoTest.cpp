@@ -46,6 +46,18 @@ TEST(KeyValueStoreTest, DamagedFileGivesDefaultsAndIsKeptAside) {
     }
 }
 
+TEST(KeyValueStoreTest, WhatCouldNotBeWrittenIsTriedAgainAtTheEnd) {
+    const TemporaryFolder folder;
+    const fs::path file = folder.path() / "absent/store";
+    {
+        KeyValueStore store(file);
+        store.setInt("a", 1);
+        store.flush();
+        fs::create_directory(file.parent_path());
+    }
+    EXPECT_EQ(KeyValueStore(file).getInt("a"), 1);
+}
+
 using HttpClientTest = Stage;
 
 TEST_F(HttpClientTest, ResponsesComeAtALaterFrameInOrderAndOnlyA2xxSucceeds) {

@@ -37,6 +37,11 @@ KeyValueStore::KeyValueStore(std::filesystem::path file) : file_(std::move(file)
     load();
 }
 
+KeyValueStore::~KeyValueStore() {
+    changed_ = changed_ || writeFailed_;
+    flush();
+}
+
 template <class T>
 T KeyValueStore::find(std::string_view key, T fallback) const {
     const auto entry = values_.find(key);
@@ -69,7 +74,7 @@ void KeyValueStore::set(std::string_view key, Value value) {
 
 void KeyValueStore::flush() {
     if (!changed_) return;
-    // Also after a failure, which is logged once; the next change writes everything again.
+    // Also after a failure, or every frame would log it; the next change, or the end, writes everything again.
     changed_ = false;
     rapidjson::StringBuffer text;
     JsonWriter writer(text);
@@ -79,7 +84,7 @@ void KeyValueStore::flush() {
         std::visit([&writer](const auto& typed) { write(writer, typed); }, value);
     }
     writer.EndObject();
-    writeFile(file_, {text.GetString(), text.GetSize()});
+    writeFailed_ = !writeFile(file_, {text.GetString(), text.GetSize()});
 }
 
 void KeyValueStore::load() {

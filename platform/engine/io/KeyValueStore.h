@@ -15,7 +15,7 @@ namespace engine {
 class KeyValueStore : public Service<KeyValueStore> {
 public:
     explicit KeyValueStore(std::filesystem::path file);
-    ~KeyValueStore() { flush(); }
+    ~KeyValueStore();
 
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
@@ -42,6 +42,7 @@ private:
     std::filesystem::path file_;
     std::map<std::string, Value, std::less<>> values_;
     bool changed_ = false;
+    bool writeFailed_ = false;
 };
 
 }  // namespace engine
