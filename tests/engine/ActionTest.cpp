@@ -74,11 +74,12 @@ TEST_F(ActionTest, ForeverKeepsItsBeatUntilStopped) {
 }
 
 TEST_F(ActionTest, StoppingEarlyFinishesWhatIsUnderWay) {
-    node_.runAction(act::sequence({act::blink(1, 1), act::call(note("never"))}));
+    const Action lasting{1, [&](ActionRun&) { return Action::Steps{.finish = note("finished")}; }};
+    node_.runAction(act::sequence({lasting, act::call(note("never"))}));
     step(5);
-    EXPECT_FALSE(node_.isVisible());
+    EXPECT_EQ(takeEvents(), "");
     node_.stopAllActions();
-    EXPECT_TRUE(node_.isVisible());
+    EXPECT_EQ(takeEvents(), "finished");
     step(90);
     EXPECT_EQ(takeEvents(), "");
 }
@@ -86,7 +87,7 @@ TEST_F(ActionTest, StoppingEarlyFinishesWhatIsUnderWay) {
 TEST_F(ActionTest, EasingsRunFromZeroToOneWithoutJumps) {
     const std::vector<Easing> easings{ease::sineIn,  ease::sineOut, ease::sineInOut,   ease::exponentialIn,
                                       ease::backIn,  ease::backOut, ease::bounceOut,   ease::exponentialOut,
-                                      ease::in(2.5), ease::out(2),  ease::elasticOut()};
+                                      ease::in(2.5), ease::elasticOut()};
     for (const Easing& easing : easings) {
         EXPECT_NEAR(easing(0), 0, 0.002);
         EXPECT_NEAR(easing(1), 1, 0.002);

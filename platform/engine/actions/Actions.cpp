@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/base/Mix.h"
 #include "engine/scene/Node.h"
 
 namespace engine::act {
@@ -23,25 +24,8 @@ auto follow(Node& node, Path offsetAt) {
     };
 }
 
-/// The same for a path that ends at `end`, where an undisturbed node lands exactly, free of rounding.
-template <class Path>
-auto followTo(Node& node, Vec2 end, Path offsetAt) {
-    return [&node, end, step = follow(node, offsetAt)](float t) mutable {
-        constexpr float kRoundingError = 0.01F;
-        step(t);
-        if (t == 1 && (node.position() - end).length() < kRoundingError) node.setPosition(end);
-    };
-}
-
 auto straight(Vec2 offset) {
     return [offset](float t) { return offset * t; };
-}
-
-auto curve(Vec2 control1, Vec2 control2, Vec2 end) {
-    return [=](float t) {
-        const float u = 1 - t;
-        return control1 * (3 * t * u * u) + control2 * (3 * t * t * u) + end * (t * t * t);
-    };
 }
 
 auto scaling(Node& node, Vec2 to) {
@@ -54,12 +38,8 @@ auto turning(Node& node, float from, float by) {
     return [&node, from, by](float t) { node.setRotation(from + by * t); };
 }
 
-int mix(int from, int to, float t) {
-    return static_cast<int>(std::lround(std::lerp(static_cast<float>(from), static_cast<float>(to), t)));
-}
-
-auto fading(Node& node, int from, int to) {
-    return [&node, from, to](float t) { node.setOpacity(mix(from, to, t)); };
+auto fading(Node& node, float from, float to) {
+    return [&node, from, to](float t) { node.setOpacity(static_cast<int>(std::lround(mix(from, to, t)))); };
 }
 
 }  // namespace
@@ -95,36 +75,23 @@ Action removeSelf() {
     return callWithNode([](Node& node) { node.removeFromParent(); });
 }
 
-Action place(Vec2 position) {
-    return callWithNode([position](Node& node) { node.setPosition(position); });
-}
-
 Action moveTo(float seconds, Vec2 position) {
-    return timed(seconds, [=](Node& node) { return followTo(node, position, straight(position - node.position())); });
+    return timed(seconds, [=](Node& node) {
+        return [&node, position, step = follow(node, straight(position - node.position()))](float t) mutable {
+            // An undisturbed node lands exactly.
+            constexpr float kRoundingError = 0.01F;
+            step(t);
+            if (t == 1 && (node.position() - position).length() < kRoundingError) node.setPosition(position);
+        };
+    });
 }
 
 Action moveBy(float seconds, Vec2 offset) {
     return timed(seconds, [=](Node& node) { return follow(node, straight(offset)); });
 }
 
-Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return timed(seconds, [=](Node& node) {
-        const Vec2 from = node.position();
-        return followTo(node, end, curve(control1 - from, control2 - from, end - from));
-    });
-}
-
 Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return timed(seconds, [=](Node& node) { return follow(node, curve(control1, control2, end)); });
-}
-
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps) {
-    return timed(seconds, [=](Node& node) {
-        return follow(node, [=](float t) {
-            const float phase = std::fmod(t * static_cast<float>(jumps), 1.0F);
-            return offset * t + Vec2{0, 4 * height * phase * (1 - phase)};
-        });
-    });
+    return timed(seconds, [=](Node& node) { return follow(node, [=](float t) { return bezier(control1, control2, end, t); }); });
 }
 
 Action scaleTo(float seconds, float scale) {
@@ -167,20 +134,8 @@ Action fadeTo(float seconds, int opacity) {
 
 Action tintTo(float seconds, Color color) {
     return timed(seconds, [to = color](Node& node) {
-        return [&node, to, from = node.color()](float t) {
-            const auto channel = [t](int a, int b) { return static_cast<std::uint8_t>(mix(a, b, t)); };
-            node.setColor({channel(from.r, to.r), channel(from.g, to.g), channel(from.b, to.b)});
-        };
+        return [&node, to, from = node.color()](float t) { node.setColor(mix(from, to, t)); };
     });
-}
-
-Action blink(float seconds, int times) {
-    return {seconds, [times](ActionRun& run) {
-                Node& node = run.node;
-                return Action::Steps{
-                    [&node, times](float t) { node.setVisible(std::fmod(t * static_cast<float>(times), 1.0F) > 0.5F); },
-                    [&node, wasVisible = node.isVisible()] { node.setVisible(wasVisible); }};
-            }};
 }
 
 }  // namespace engine::act

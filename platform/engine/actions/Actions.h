@@ -27,14 +27,11 @@ Action tween(float seconds, std::function<void(Node&, float progress)> update);
 Action show();
 Action hide();
 Action removeSelf();
-Action place(Vec2 position);
 
 /// Moves and curves are relative while they run, so several on one node add up.
 Action moveTo(float seconds, Vec2 position);
 Action moveBy(float seconds, Vec2 offset);
-Action bezierTo(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
 Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end);
-Action jumpBy(float seconds, Vec2 offset, float height, int jumps);
 Action scaleTo(float seconds, float scale);
 Action scaleTo(float seconds, float scaleX, float scaleY);
 Action scaleBy(float seconds, float factor);
@@ -46,6 +43,5 @@ Action fadeIn(float seconds);
 Action fadeOut(float seconds);
 Action fadeTo(float seconds, int opacity);
 Action tintTo(float seconds, Color color);
-Action blink(float seconds, int times);
 
 }  // namespace engine::act

@@ -58,8 +58,4 @@ Easing in(float rate) {
     return [rate](float t) { return std::pow(t, rate); };
 }
 
-Easing out(float rate) {
-    return in(1 / rate);
-}
-
 }  // namespace engine::ease

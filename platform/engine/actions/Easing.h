@@ -18,9 +18,8 @@ float backIn(float t);
 float backOut(float t);
 float bounceOut(float t);
 Easing elasticOut(float period = 0.3F);
-/// t to the power of `rate`, and of 1 / `rate`.
+/// t to the power of `rate`.
 Easing in(float rate);
-Easing out(float rate);
 
 }  // namespace ease
 }  // namespace engine

@@ -61,12 +61,9 @@ struct Rect {
     constexpr float maxY() const { return y + height; }
     constexpr Vec2 center() const { return {x + width / 2, y + height / 2}; }
 
-    /// Edges count as inside, here and in intersects.
+    /// Edges count as inside.
     constexpr bool contains(Vec2 point) const {
         return point.x >= x && point.x <= maxX() && point.y >= y && point.y <= maxY();
-    }
-    constexpr bool intersects(const Rect& other) const {
-        return x <= other.maxX() && other.x <= maxX() && y <= other.maxY() && other.y <= maxY();
     }
 };
 

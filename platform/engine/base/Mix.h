@@ -17,6 +17,12 @@ constexpr Vec2 mix(Vec2 from, Vec2 to, float share) {
     return from + (to - from) * share;
 }
 
+/// The point `share` of the way along a cubic curve that starts at the origin.
+constexpr Vec2 bezier(Vec2 control1, Vec2 control2, Vec2 end, float share) {
+    const float rest = 1 - share;
+    return control1 * (3 * share * rest * rest) + control2 * (3 * share * share * rest) + end * (share * share * share);
+}
+
 inline Color mix(Color from, Color to, float share) {
     const auto channel = [share](float a, float b) {
         return static_cast<std::uint8_t>(std::fmin(std::fmax(mix(a, b, share) + 0.5F, 0.F), 255.F));

@@ -24,7 +24,6 @@ public:
         }
         return *instance_;
     }
-    static bool hasInstance() { return instance_ != nullptr; }
 
 protected:
     Singleton() = default;

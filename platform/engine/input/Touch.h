@@ -10,8 +10,6 @@ struct Touch {
     Vec2 location;
     Vec2 previous;
     Vec2 start;
-
-    Vec2 delta() const { return location - previous; }
 };
 
 enum class TouchMode {

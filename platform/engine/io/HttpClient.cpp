@@ -10,6 +10,8 @@ namespace {
 
 /// Far above any reply or picture that the game asks for.
 constexpr std::size_t kLargestBody = std::size_t{32} << 20;
+constexpr long kConnectSeconds = 10;
+constexpr long kTotalSeconds = 30;
 constexpr int kPollMillis = 20;
 
 std::size_t appendToBody(const char* data, std::size_t /*one*/, std::size_t length, void* target) {
@@ -34,8 +36,7 @@ CURLcode perform(CURL* transfer, const std::atomic<bool>& stopping) {
     return result;
 }
 
-HttpResponse exchange(const HttpRequest& request, long connectSeconds, long totalSeconds,
-                      const std::atomic<bool>& stopping) {
+HttpResponse fetch(const HttpRequest& request, const std::atomic<bool>& stopping) {
     HttpResponse response{.tag = request.tag};
     curl_slist* lines = curl_slist_append(nullptr, "Expect:");
     for (const std::string& line : request.headers) lines = curl_slist_append(lines, line.c_str());
@@ -48,8 +49,8 @@ HttpResponse exchange(const HttpRequest& request, long connectSeconds, long tota
     curl_easy_setopt(transfer, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(transfer, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
     curl_easy_setopt(transfer, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, connectSeconds);
-    curl_easy_setopt(transfer, CURLOPT_TIMEOUT, totalSeconds);
+    curl_easy_setopt(transfer, CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
+    curl_easy_setopt(transfer, CURLOPT_TIMEOUT, kTotalSeconds);
     curl_easy_setopt(transfer, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(transfer, CURLOPT_WRITEFUNCTION, appendToBody);
     curl_easy_setopt(transfer, CURLOPT_WRITEDATA, &response.body);
@@ -97,11 +98,6 @@ void HttpClient::send(HttpRequest request, Callback callback) {
     changed_.notify_all();
 }
 
-void HttpClient::setTimeouts(int connectSeconds, int totalSeconds) {
-    connectTimeout_ = connectSeconds;
-    totalTimeout_ = totalSeconds;
-}
-
 void HttpClient::waitUntilIdle() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return requests_.empty(); });
@@ -128,7 +124,7 @@ void HttpClient::work() {
         if (stopping_) return;
         const HttpRequest request = requests_.front();
         lock.unlock();
-        HttpResponse response = exchange(request, connectTimeout_, totalTimeout_, stopping_);
+        HttpResponse response = fetch(request, stopping_);
         lock.lock();
         requests_.pop_front();
         responses_.push_back(std::move(response));

@@ -44,14 +44,11 @@ public:
 
     /// Wrap the callback with `guarded` to tie it to an owner.
     void send(HttpRequest request, Callback callback);
-    void setTimeouts(int connectSeconds, int totalSeconds);
     /// Shown every request inside send, for tools that log the traffic.
     void setObserver(std::function<void(const HttpRequest&)> observer) { observer_ = std::move(observer); }
 
     /// Blocks until every request sent so far has its response, so that the next frame delivers them all.
     void waitUntilIdle();
-    /// Whether a response is still to be delivered.
-    bool isBusy() const { return !callbacks_.empty(); }
     /// Hands the finished responses to their callbacks; the engine calls it once a frame.
     void deliver();
 
@@ -65,8 +62,6 @@ private:
     std::condition_variable changed_;
     std::deque<HttpRequest> requests_;
     std::deque<HttpResponse> responses_;
-    std::atomic<int> connectTimeout_ = 10;
-    std::atomic<int> totalTimeout_ = 30;
     std::atomic<bool> stopping_ = false;
     std::thread worker_;
 };

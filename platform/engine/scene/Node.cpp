@@ -13,10 +13,6 @@
 namespace engine {
 namespace {
 
-bool anyTag(int /*tag*/) {
-    return true;
-}
-
 /// Calls `visit` for each child that is still one when its turn comes.
 template <class Visit>
 void forEachChild(Node& parent, Visit visit) {
@@ -140,19 +136,15 @@ void Node::runAfter(float seconds, std::function<void()> callback, int tag) {
 }
 
 void Node::stopAllActions() {
-    if (timeline_) timeline_->stopActions(anyTag);
+    if (timeline_) timeline_->stopActions([](int /*tag*/) { return true; });
 }
 
 void Node::stopActionsByTag(int tag) {
     if (timeline_) timeline_->stopActions([tag](int other) { return other == tag; });
 }
 
-bool Node::hasAction(int tag) const {
-    return timeline_ && timeline_->countActions([tag](int other) { return other == tag; }) > 0;
-}
-
 int Node::runningActionCount() const {
-    return timeline_ ? timeline_->countActions(anyTag) : 0;
+    return timeline_ ? timeline_->countActions() : 0;
 }
 
 void Node::schedule(std::string_view name, float interval, std::function<void()> callback) {
@@ -181,10 +173,6 @@ void Node::unscheduleUpdate() {
 
 void Node::unscheduleAll() {
     if (timeline_) timeline_->unscheduleAll();
-}
-
-void Node::setPaused(bool paused) {
-    timeline().paused = paused;
 }
 
 void Node::onEnter() {

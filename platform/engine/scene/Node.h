@@ -94,12 +94,10 @@ public:
     void setScale(float scale) { scale_ = {scale, scale}; }
     void setScale(float x, float y) { scale_ = {x, y}; }
     void setScaleX(float x) { scale_.x = x; }
-    void setScaleY(float y) { scale_.y = y; }
     /// Degrees, clockwise.
     float rotation() const { return rotation_; }
     void setRotation(float degrees) { rotation_ = degrees; }
     /// A turn about the vertical axis; 180 mirrors.
-    float rotationY() const { return rotationY_; }
     void setRotationY(float degrees) { rotationY_ = degrees; }
 
     Transform toParent() const;
@@ -134,7 +132,6 @@ public:
     void runAfter(float seconds, std::function<void()> callback, int tag = kNoTag);
     void stopAllActions();
     void stopActionsByTag(int tag);
-    bool hasAction(int tag) const;
     int runningActionCount() const;
 
     /// Calls `callback` every `interval` seconds, at most once a frame. For a name that is already scheduled, only
@@ -148,8 +145,6 @@ public:
     void unscheduleUpdate();
     /// Every timer, and the update.
     void unscheduleAll();
-    /// Holds this node's own actions, timers and update.
-    void setPaused(bool paused);
 
     // Life on stage. An override calls its base, which passes the call on to the children.
 

@@ -34,10 +34,8 @@ void Timeline::stopActions(const std::function<bool(int)>& matches) {
     }
 }
 
-int Timeline::countActions(const std::function<bool(int)>& matches) const {
-    return static_cast<int>(std::count_if(actions_.begin(), actions_.end(), [&](const auto& running) {
-        return running->isLive() && matches(running->tag);
-    }));
+int Timeline::countActions() const {
+    return static_cast<int>(std::ranges::count_if(actions_, [](const auto& running) { return running->isLive(); }));
 }
 
 void Timeline::schedule(std::string_view name, float interval, bool repeats, std::function<void()> callback) {
@@ -107,7 +105,7 @@ Timeline::Timer* Timeline::findTimer(std::string_view name) const {
 }
 
 bool Timeline::isHeld() const {
-    return paused || !node_.isRunning();
+    return !node_.isRunning();
 }
 
 }  // namespace engine

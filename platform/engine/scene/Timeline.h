@@ -17,7 +17,7 @@ public:
 
     void run(Action action, int tag);
     void stopActions(const std::function<bool(int tag)>& matches);
-    int countActions(const std::function<bool(int tag)>& matches) const;
+    int countActions() const;
 
     void schedule(std::string_view name, float interval, bool repeats, std::function<void()> callback);
     void unschedule(std::string_view name);
@@ -29,11 +29,11 @@ public:
     void stepActions(float seconds);
     void stepTimers(float seconds);
     void sweep();
+    /// Off stage, nothing is stepped.
     bool isHeld() const;
     bool isIdle() const { return actions_.empty() && timers_.empty() && !updates; }
 
     bool updates = false;
-    bool paused = false;
     /// Whether the Scheduler has this node on its list.
     bool enlisted = false;
 

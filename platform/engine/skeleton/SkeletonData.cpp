@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/base/Mix.h"
+
 namespace engine {
 
 float Curve::apply(float share) const {
     if (kind != Kind::Bezier) return kind == Kind::Linear ? share : 0;
-    const auto point = [this](float along) {
-        const float rest = 1 - along;
-        return firstHandle * (3 * rest * rest * along) + secondHandle * (3 * rest * along * along) +
-               Vec2{1, 1} * (along * along * along);
-    };
+    const auto point = [this](float along) { return bezier(firstHandle, secondHandle, {1, 1}, along); };
     // Time grows along the curve, so halving finds the point.
     constexpr int kHalvings = 12;
     float low = 0;

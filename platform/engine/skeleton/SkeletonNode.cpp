@@ -28,10 +28,6 @@ const Animation* SkeletonNode::findAnimation(std::string_view name) const {
     return nullptr;
 }
 
-bool SkeletonNode::hasAnimation(std::string_view name) const {
-    return data_->animations.contains(name);
-}
-
 void SkeletonNode::setAnimation(std::string_view name, bool loop) {
     if (const Animation* animation = findAnimation(name)) state_.set(*animation, loop);
 }

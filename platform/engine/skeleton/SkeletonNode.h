@@ -28,7 +28,6 @@ public:
     void addAnimation(std::string_view name, bool loop, float delay = 0);
     void clearAnimation() { state_.clear(); }
     void setMix(std::string_view from, std::string_view to, float seconds);
-    bool hasAnimation(std::string_view name) const;
     AnimationState& state() { return state_; }
     const AnimationState& state() const { return state_; }
     /// Of the animation only, not of the node's actions.

@@ -70,11 +70,6 @@ void Label::setText(std::string_view text) {
     layOut();
 }
 
-void Label::setFontSize(float size) {
-    style_.fontSize = size;
-    layOut();
-}
-
 void Label::setBox(Size box) {
     style_.box = box;
     layOut();

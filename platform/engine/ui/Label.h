@@ -25,7 +25,6 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string_view text);
     float fontSize() const { return style_.fontSize; }
-    void setFontSize(float size);
     void setBox(Size box);
     void setAlignment(HAlign across, VAlign down);
     /// Of the lines alone, whatever the box.

@@ -1,24 +1,6 @@
 #include "engine/ui/Menu.h"
 
 namespace engine {
-namespace {
-
-/// Lines the nodes up along `direction`, a unit vector on one axis, centred on the origin.
-void lineUp(const std::vector<Ref<Node>>& nodes, Vec2 direction, float padding) {
-    const auto extent = [direction](const Node& node) {
-        const Rect box = node.boundingBox();
-        return direction.x != 0 ? box.width : box.height;
-    };
-    float total = -padding;
-    for (const Ref<Node>& node : nodes) total += extent(*node) + padding;
-    float edge = -total / 2;
-    for (const Ref<Node>& node : nodes) {
-        node->setPosition(direction * (edge + extent(*node) / 2));
-        edge += extent(*node) + padding;
-    }
-}
-
-}  // namespace
 
 Menu::Menu() {
     setPosition(kScreenCenter);
@@ -32,14 +14,6 @@ Ref<Menu> Menu::create(const std::vector<Ref<MenuItem>>& items) {
         if (item) menu->addChild(item);
     }
     return menu;
-}
-
-void Menu::alignItemsHorizontally(float padding) {
-    lineUp(children(), {1, 0}, padding);
-}
-
-void Menu::alignItemsVertically(float padding) {
-    lineUp(children(), {0, -1}, padding);
 }
 
 bool Menu::onTouchBegan(const Touch& touch) {
@@ -61,11 +35,6 @@ void Menu::onTouchEnded(const Touch& touch) {
 
 void Menu::onTouchCancelled(const Touch& /*touch*/) {
     hold(nullptr);
-}
-
-void Menu::onExit() {
-    hold(nullptr);
-    Layer::onExit();
 }
 
 MenuItem* Menu::itemAt(Vec2 world) const {

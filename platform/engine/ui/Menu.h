@@ -17,15 +17,11 @@ public:
 
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
-    /// Lines the items up round the menu's position: left to right, or top to bottom.
-    void alignItemsHorizontally(float padding);
-    void alignItemsVertically(float padding);
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
-    void onExit() override;
 
 private:
     MenuItem* itemAt(Vec2 world) const;

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/actions/Actions.h"
-
 namespace engine {
 namespace {
 
@@ -18,7 +16,6 @@ constexpr float kFriction = 3;
 constexpr float kSpring = 16;
 constexpr float kRestSpeed = 20;
 constexpr float kTopSpeed = 5000;
-constexpr int kAnimationTag = 0x5c0;
 
 }  // namespace
 
@@ -33,15 +30,6 @@ void ScrollView::setContentOffset(Vec2 offset) {
     stopMoving();
     container_->setPosition(offset);
     didScroll();
-}
-
-void ScrollView::animateContentOffset(Vec2 offset, float seconds) {
-    stopMoving();
-    const auto slide = [this, from = contentOffset(), offset](Node&, float t) {
-        container_->setPosition(from + (offset - from) * t);
-        didScroll();
-    };
-    runAction(act::tween(seconds, slide), kAnimationTag);
 }
 
 Vec2 ScrollView::minOffset() const {
@@ -107,17 +95,12 @@ void ScrollView::coast(float seconds) {
     moveAlongAxis(inside + overshoot);
 }
 
-void ScrollView::didScroll() {
-    if (onScroll_) onScroll_();
-}
-
 float ScrollView::clampedOffset(float offset) const {
     const float least = along(minOffset());
     return least > 0 ? shortContainerOffset() : std::clamp(offset, least, 0.0F);
 }
 
 void ScrollView::stopMoving() {
-    stopActionsByTag(kAnimationTag);
     velocity_ = 0;
     coasting_ = false;
 }

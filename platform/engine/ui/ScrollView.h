@@ -1,7 +1,5 @@
 #pragma once
 
-#include <functional>
-
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -16,20 +14,17 @@ public:
 
     /// What scrolls: add the contents to this.
     Node& container() const { return *container_; }
-    Size containerSize() const { return container_->contentSize(); }
     void setContainerSize(Size size) { container_->setContentSize(size); }
 
     /// The container's position: 0 shows its bottom (or left) end, minOffset its top (or right) end.
     Vec2 contentOffset() const { return container_->position(); }
     /// Does not clamp.
     void setContentOffset(Vec2 offset);
-    void animateContentOffset(Vec2 offset, float seconds);
     /// Positive along the axis when the container is smaller than the view.
     Vec2 minOffset() const;
 
     /// Whether a drag may pull the container past its ends, to spring back.
     void setBounceable(bool bounceable) { bounceable_ = bounceable; }
-    void setScrollCallback(std::function<void()> callback) { onScroll_ = std::move(callback); }
     /// Whether the finger that is down has moved far enough to scroll.
     bool isDragging() const { return dragging_; }
 
@@ -41,7 +36,7 @@ public:
     bool clipsChildren() const override { return true; }
 
 protected:
-    virtual void didScroll();
+    virtual void didScroll() {}
     /// The offset at which a container smaller than the view rests.
     virtual float shortContainerOffset() const { return 0; }
     /// The component along the scrolling axis, and a vector of that component alone.
@@ -57,7 +52,6 @@ private:
     void coast(float seconds);
 
     Ref<Node> container_ = Node::create();
-    std::function<void()> onScroll_;
     /// Points a second.
     float velocity_ = 0;
     float draggedThisFrame_ = 0;

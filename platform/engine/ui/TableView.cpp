@@ -79,7 +79,6 @@ void TableView::didScroll() {
     for (int index = 0; index < rowCount(); ++index) {
         if (inView(index) && cellAt(index) == nullptr) showCell(index);
     }
-    ScrollView::didScroll();
 }
 
 float TableView::shortContainerOffset() const {
