@@ -40,8 +40,7 @@ std::string equipAnimation(AvatarPartType type, std::string_view phase) {
 }  // namespace
 
 void Avatar::setAvatarParts(SkeletonNode& skeleton, const Avatar& avatar, int wing) {
-    const AvatarParts* head = avatar.getHead();
-    const std::string skin = head != nullptr && head->getSkinSeq() != 0 ? "_" + head->getSkinCode() : "";
+    const std::string skin = AvatarParts::skinSuffixOf(avatar.getHead());
     const std::string weapon = avatar.getPartName(AvatarPartType::Weapon);
 
     setCharacterHead(skeleton, avatar.getPartName(AvatarPartType::Head) + skin);

@@ -154,6 +154,8 @@ public:
 
     std::string getPrintName() const;
     std::string getSkinCode() const;
+    /// What the skin of `part` adds to the name of a picture or an attachment; empty for none, and for a null part.
+    static std::string skinSuffixOf(const AvatarParts* part);
     /// "head" to "set", as pictures and animations spell them; empty for any other type.
     static std::string_view getTypeWord(AvatarPartType type);
     std::string getFileNameIcon() const;

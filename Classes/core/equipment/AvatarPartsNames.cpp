@@ -58,6 +58,10 @@ std::string AvatarParts::getSkinCode() const {
     return fmt::format("s_{}", skinSeq_);
 }
 
+std::string AvatarParts::skinSuffixOf(const AvatarParts* part) {
+    return part != nullptr && part->skinSeq_ != 0 ? "_" + part->getSkinCode() : "";
+}
+
 std::string_view AvatarParts::getTypeWord(AvatarPartType type) {
     switch (type) {
         case AvatarPartType::Head: return "head";
@@ -71,7 +75,7 @@ std::string_view AvatarParts::getTypeWord(AvatarPartType type) {
 
 std::string AvatarParts::getFileNameIcon() const {
     if (getType() == AvatarPartType::Empty) return std::string(kInvisiblePicture);
-    const std::string skin = getType() == AvatarPartType::Set && skinSeq_ != 0 ? "_" + getSkinCode() : "";
+    const std::string skin = getType() == AvatarPartType::Set ? skinSuffixOf(this) : "";
     return fmt::format("{}/parts_icon/character_{}_{}{}.png", kFolder, getTypeWord(getType()), getName(), skin);
 }
 

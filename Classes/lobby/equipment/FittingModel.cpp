@@ -34,8 +34,7 @@ void FittingModel::playChange(const AvatarParts& part, std::function<void()> put
 }
 
 void FittingModel::dress(const FittingRoom& room) {
-    const AvatarParts* head = room.getEquipAvatarParts(Type::Head);
-    const std::string skin = head != nullptr && head->getSkinSeq() != 0 ? "_" + head->getSkinCode() : "";
+    const std::string skin = AvatarParts::skinSuffixOf(room.getEquipAvatarParts(Type::Head));
     const auto name = [&](Type type) { return shownName(room, type) + skin; };
     const auto dim = [&](Type type) { return room.getTempParts(type) != nullptr; };
 
