@@ -85,8 +85,8 @@ TEST_F(ActionTest, StoppingEarlyFinishesWhatIsUnderWay) {
 }
 
 TEST_F(ActionTest, EasingsRunFromZeroToOneWithoutJumps) {
-    const std::vector<Easing> easings{ease::sineIn,  ease::sineOut, ease::sineInOut,   ease::exponentialIn,
-                                      ease::backIn,  ease::backOut, ease::bounceOut,   ease::exponentialOut,
+    const std::vector<Easing> easings{ease::sineIn,  ease::sineOut,     ease::sineInOut, ease::exponentialIn,
+                                      ease::backIn,  ease::backOut,     ease::bounceOut, ease::exponentialOut,
                                       ease::in(2.5), ease::elasticOut()};
     for (const Easing& easing : easings) {
         EXPECT_NEAR(easing(0), 0, 0.002);

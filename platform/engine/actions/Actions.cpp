@@ -91,7 +91,8 @@ Action moveBy(float seconds, Vec2 offset) {
 }
 
 Action bezierBy(float seconds, Vec2 control1, Vec2 control2, Vec2 end) {
-    return timed(seconds, [=](Node& node) { return follow(node, [=](float t) { return bezier(control1, control2, end, t); }); });
+    return timed(seconds,
+                 [=](Node& node) { return follow(node, [=](float t) { return bezier(control1, control2, end, t); }); });
 }
 
 Action scaleTo(float seconds, float scale) {
