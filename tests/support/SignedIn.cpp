@@ -60,8 +60,6 @@ server::PlayerState serverPlayer(GameDriver& game) {
     return game.server().findPlayer(UserInfo::getInstance().getUserIDInfo().nick_name).value();
 }
 
-testing::AssertionResult agreesWith(const server::PlayerState& held);
-
 testing::AssertionResult agreesWithServer(GameDriver& game) {
     return agreesWith(serverPlayer(game));
 }

@@ -28,3 +28,5 @@ void signInToEmptyStage(GameDriver& game, const PlayerEdit& edit = {}, const std
 server::PlayerState serverPlayer(GameDriver& game);
 /// Whether the game and the server agree on gold, crosses, hearts, and each part's copies, level and being worn.
 testing::AssertionResult agreesWithServer(GameDriver& game);
+/// The same, against what a server outside the driver holds.
+testing::AssertionResult agreesWith(const server::PlayerState& held);

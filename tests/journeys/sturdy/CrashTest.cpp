@@ -19,8 +19,6 @@
 #include "support/SignedIn.h"
 #include "support/Visitor.h"
 
-testing::AssertionResult agreesWith(const server::PlayerState& held);
-
 using namespace testing;
 using std::chrono::microseconds;
 
