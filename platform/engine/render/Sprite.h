@@ -30,11 +30,8 @@ public:
     /// The sprite takes the rectangle's size.
     void setTextureRect(const Rect& rect);
 
-    /// Flips mirror the picture in place and leave the children alone.
-    bool isFlipX() const { return flipX_; }
+    /// Mirrors the picture in place and leaves the children alone.
     void setFlipX(bool flip) { flipX_ = flip; }
-    bool isFlipY() const { return flipY_; }
-    void setFlipY(bool flip) { flipY_ = flip; }
     void setBlend(Blend blend) { blend_ = blend; }
 
     NodeDescription describe() const override;
@@ -47,7 +44,6 @@ private:
     Rect rect_;
     Blend blend_ = Blend::Normal;
     bool flipX_ = false;
-    bool flipY_ = false;
 };
 
 }  // namespace engine
