@@ -1,5 +1,8 @@
 #include "engine/base/Geometry.h"
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
 #include <algorithm>
 
 namespace engine {
@@ -16,10 +19,11 @@ Rect Transform::apply(const Rect& rect) const {
 
 Transform Transform::inverse() const {
     constexpr float kFarAway = 1e9F;
-    const float determinant = a * d - b * c;
-    if (determinant == 0) return {0, 0, 0, 0, kFarAway, kFarAway};
-    const float k = 1 / determinant;
-    return {d * k, -b * k, -c * k, a * k, (c * ty - d * tx) * k, (b * tx - a * ty) * k};
+    const glm::mat2 linear(a, b, c, d);
+    if (glm::determinant(linear) == 0) return {0, 0, 0, 0, kFarAway, kFarAway};
+    const glm::mat2 back = glm::inverse(linear);
+    const glm::vec2 shift = back * glm::vec2(-tx, -ty);
+    return {back[0].x, back[0].y, back[1].x, back[1].y, shift.x, shift.y};
 }
 
 }  // namespace engine

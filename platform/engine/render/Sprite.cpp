@@ -51,8 +51,7 @@ NodeDescription Sprite::describe() const {
 
 void Sprite::draw(Renderer& renderer, const Transform& toWorld) {
     if (!texture_) return;
-    const Rect target{flipX_ ? width() : 0, 0, flipX_ ? -width() : width(),
-                      height()};
+    const Rect target{flipX_ ? width() : 0, 0, flipX_ ? -width() : width(), height()};
     renderer.drawTexture(*texture_, rect_, target, toWorld, displayedColor(), blend_);
 }
 
