@@ -18,7 +18,7 @@ void restartTimer(UserGameInfo& record, int seconds) {
 }  // namespace
 
 void HeartRefill::advanceTo(std::time_t now) {
-    const std::time_t remaining = timer - (now - baseTime);
+    const std::time_t remaining = secondsLeftAt(now);
     if (!isFull() && remaining < 1) {
         const std::time_t due = remaining / -kSecondsPerHeart + 1;
         hearts = static_cast<int>(std::min<std::time_t>(hearts + due, kFull));
@@ -32,7 +32,7 @@ void HeartRefill::advanceTo(std::time_t now) {
 }
 
 std::string HeartRefill::countdownAt(std::time_t now) const {
-    const std::time_t remaining = timer - (now - baseTime);
+    const std::time_t remaining = secondsLeftAt(now);
     return fmt::format("{}:{:02}", remaining / 60 % 10, remaining % 60);
 }
 

@@ -18,6 +18,8 @@ struct HeartRefill {
     /// Adds the hearts that are due. Filling up leaves the timer at 0.
     void advanceTo(std::time_t now);
     bool isFull() const { return hearts >= kFull; }
+    /// Until the next heart; not above 0 when one is due.
+    std::time_t secondsLeftAt(std::time_t now) const { return timer - (now - baseTime); }
     /// "4:10". Only the last digit of the minutes shows.
     std::string countdownAt(std::time_t now) const;
 };

@@ -121,6 +121,7 @@ void TopbarLayer::checkHeart() {
     unschedule(kRefillTimer);
     showHeartMark();
     if (record().heart >= HeartRefill::kFull) return;
+    engine::log("m : {}, s : {}", minutesShown_, secondsShown_);
     schedule(kRefillTimer, 1, [this] { Timer(); });
     Timer();
 }
@@ -128,7 +129,11 @@ void TopbarLayer::checkHeart() {
 void TopbarLayer::Timer() {
     const int before = record().heart;
     const HeartRefill refill = refillHearts();
-    timerLabel_->setText(refill.countdownAt(Clock::get().wallSeconds()));
+    const std::time_t now = Clock::get().wallSeconds();
+    const std::time_t left = refill.secondsLeftAt(now);
+    minutesShown_ = static_cast<int>(left / 60 % 10);
+    secondsShown_ = static_cast<int>(left % 60);
+    timerLabel_->setText(refill.countdownAt(now));
     if (refill.hearts != before) setHeart();
     if (refill.isFull()) {
         engine::log("heart 0");

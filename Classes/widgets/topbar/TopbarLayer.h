@@ -73,6 +73,9 @@ private:
     engine::Ref<engine::Node> heartMark_;
     engine::Ref<engine::Label> timerLabel_;
     std::optional<std::size_t> pressed_;
+    /// The countdown of the last refill step, for the log.
+    int minutesShown_ = 0;
+    int secondsShown_ = 0;
     std::string observerName_;
     bool buttonsEnabled_ = true;
 };
