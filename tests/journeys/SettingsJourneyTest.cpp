@@ -12,6 +12,7 @@
 #include "engine/ui/TableView.h"
 #include "support/JourneySteps.h"
 #include "support/SignedIn.h"
+#include "support/Visitor.h"
 
 using namespace engine;
 using namespace testing;
@@ -200,5 +201,33 @@ TEST_F(SettingsJourney, TheCountryPickerHandsItsRowNumberToTheSignUp) {
     game.tap({.text = "Confirm"});
     game.waitFor({.text = "Please enter a username."});
 }
+
+class AccountScreensInEachLanguage : public TestWithParam<std::string> {
+protected:
+    GameDriver game{{.game = {.language = GetParam()}}};
+};
+
+TEST_P(AccountScreensInEachLanguage, LackNoPictureOrText) {
+    signInToEmptyStage(game);
+    SceneManager::getInstance().changeScene(SCENE_MAIN, SCENE_OPTION);
+    game.stepSeconds(1);
+    game.tap(control(kSoundTag));
+    game.snapshot("option_scene_" + GetParam());
+
+    game.run(NickNameSettingScene::scene());
+    game.findNode<NickNameSettingScene>()->menuCallbackFinish(NickNameSettingScene::kCountryTag);
+    game.stepSeconds(1);
+    game.snapshot("country_picker_" + GetParam());
+    game.tap(localized("TEXT_COMMON_CANCEL"));
+    game.tap(localized("TEXT_COMMON_CONFIRM"));
+    game.waitFor(localized("TEXT_EMPTY_NAME"));
+    game.stepSeconds(1);
+    game.snapshot("sign_up_" + GetParam());
+
+    EXPECT_THAT(game.log().missing, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(In, AccountScreensInEachLanguage, Values("ko", "zh", "ja"),
+                         [](const auto& language) { return language.param; });
 
 }  // namespace
