@@ -38,6 +38,8 @@ struct PlayerState {
     int skinSeq = 0;
     /// Whether the free chest's tutorial is still due.
     bool boxTutorial = false;
+    /// Whether friends' challenges are pushed to the player.
+    bool pushWanted = true;
     /// By item number. An edit that wears another part takes off the one that held its slot.
     std::map<int, OwnedPart> parts;
 };

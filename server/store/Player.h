@@ -31,7 +31,6 @@ struct Player : PlayerState {
     std::string countryCode;
     std::string language;
     std::string deviceType;
-    bool pushWanted = true;
 
     int rareTicket = 0;
     /// When the next heart began to grow; it means nothing while the hearts are full.

@@ -4,6 +4,7 @@
 
 #include "core/player/UserInfo.h"
 #include "core/resources/ResourcesManager.h"
+#include "engine/base/Clock.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Layer.h"
@@ -110,6 +111,20 @@ TEST_F(SceneManagerTest, TheSwitchWaitsForTheIrisWhoseIconGoesWhenItOpensAgain) 
     game.stepSeconds(0.6);
     EXPECT_THAT(layer()->children(), IsEmpty());
     EXPECT_THAT(game.log().missing, IsEmpty());
+}
+
+TEST_F(SceneManagerTest, AChangeThatALogoutOvertakesIsDropped) {
+    go(SCENE_LOGIN, SCENE_MAIN);
+    scenes.changeScene(layer(), SCENE_MAIN, SCENE_SHOP);
+    game.step();
+    // The logout arrives at the start of the frame in which the iris closes: the shop would be built for nobody.
+    Director::get().post([this] { scenes.changeFirstScene(); });
+    Clock::get().advance(1);
+    game.step();
+    game.waitForScene(SCENE_LOGIN);
+
+    EXPECT_EQ(built[SCENE_SHOP], 0);
+    EXPECT_EQ(where(), at(SCENE_LOGIN, 3));
 }
 
 TEST_F(SceneManagerTest, AShopOpenedFromTheResultScreenReturnsToTheLobby) {

@@ -1,5 +1,6 @@
 #include "core/scene/SceneManager.h"
 
+#include <functional>
 #include <utility>
 
 #include "core/app/GameAnalytics.h"
@@ -40,6 +41,23 @@ Ref<Scene> buildScene(const std::function<Ref<Node>(const Record&)>& factory, co
     auto scene = Scene::create();
     scene->addChild(factory ? factory(record) : nullptr);
     return scene;
+}
+
+/// Whether the screen that holds `layer` is still the top of the stack. A screen that is being replaced (by a logout,
+/// or by a friend battle pushed over it) may still finish its iris before the switch, and what it asked for then would
+/// pop the wrong scene, or open a screen for a player who has gone.
+bool isOnTop(const Node& layer) {
+    const Node* root = &layer;
+    while (root->parent() != nullptr) root = root->parent();
+    return root == Director::get().topScene();
+}
+
+/// Runs `change` when the iris on `layer` has closed, unless its screen has been replaced in the meantime.
+Action whileOnTop(Node* layer, std::function<void()> change) {
+    return act::call([layer = Weak<Node>(layer), change = std::move(change)] {
+        if (layer && isOnTop(*layer)) return change();
+        log("A scene change from a screen that is being replaced is dropped");
+    });
 }
 
 void popAndPush(Ref<Scene> scene) {
@@ -92,7 +110,7 @@ void SceneManager::open(SceneId id) {
 }
 
 void SceneManager::changeScene(Node* layer, SceneId from, SceneId to) {
-    animationChangeScene(layer, act::call([this, from, to] { changeScene(from, to); }));
+    animationChangeScene(layer, whileOnTop(layer, [this, from, to] { changeScene(from, to); }));
 }
 
 void SceneManager::changeBeginScene(Node* layer, SceneId from) {
@@ -118,7 +136,7 @@ void SceneManager::changeGameScene(Node* layer, SceneId from, GameMode mode, int
     GameAnalytics::currentScreen("BATTLE (ARCADE)");
     record(from, SCENE_GAME);
     const BattleSetup setup{.mode = mode, .number = number, .stage = stage, .tutorial = tutorial};
-    animationChangeScene(layer, act::call([this, setup] { popAndPush(buildBattle(setup)); }));
+    animationChangeScene(layer, whileOnTop(layer, [this, setup] { popAndPush(buildBattle(setup)); }));
 }
 
 void SceneManager::changeGameScene(SceneId from, GameMode mode, int number, const std::string& fightText) {

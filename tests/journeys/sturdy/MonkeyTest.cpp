@@ -140,6 +140,8 @@ TEST_P(MonkeyJourney, WithASecondPlayer) {
         pair.makeFriends();
         const int points = serverPlayer(pair.local()).leaguePoint;
         pair.local().server().editPlayer(PlayerPair::kRemoteName, [points](auto& bob) { bob.leaguePoint = points; });
+        // Nor may it have left the pushes switched off, since the server sends no challenge then.
+        pair.local().server().editPlayer(PlayerPair::kLocalName, [](auto& ann) { ann.pushWanted = true; });
         pair.restartRemote();
 
         ASSERT_NO_THROW(letLoose(
