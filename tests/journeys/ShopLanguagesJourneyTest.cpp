@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "core/player/UserInfo.h"
+#include "shop/ShopItem.h"
+#include "shop/character/ShopScene.h"
+#include "shop/limited/LimitedSkinGetPopup.h"
 #include "shop/money/MoneyShopScene.h"
+#include "shop/popup/ShopPopup.h"
 #include "support/SignedIn.h"
 #include "widgets/topbar/TopbarLayer.h"
 
@@ -11,6 +16,7 @@ namespace {
 
 constexpr Vec2 kGoldPanel{120, 1232};
 constexpr Vec2 kFirstPackage{300, 680};
+constexpr int kSamuraiHead = 10008;
 const Find kTab{.image = "shop_tab_"};
 const Find kCloseButton{.image = "common_ui_close_n"};
 
@@ -75,6 +81,33 @@ TEST_P(ShopLanguagesJourney, EveryShopReadsWhole) {
         look(fmt::format("money_shop_{}", static_cast<int>(face)));
         press(kCloseButton);
     }
+}
+
+TEST_P(ShopLanguagesJourney, SoDoTheFacesThatNoButtonLeadsTo) {
+    signInToEmptyStage(game, [](auto& state) { state.parts[kSamuraiHead] = {.copies = 1}; });
+    game.stage().addChild(ShopPopup::create(nullptr, ShopTab::Item, PackageOffer::FirstCross));
+    look("shop_cross_offer");
+    press(kCloseButton);
+
+    UserInfo::getInstance().findShopItem(401)->setBuyCount(1);
+    UserInfo::getInstance().setIsBuyFirstCross(false);
+    game.stage().addChild(ShopPopup::create(nullptr, ShopTab::Item))->showAni();
+    ServerRequest::getInstance().doGet(api::kShopGetShopList, withLoginToken());
+    look("shop_item_page");
+    press(kCloseButton);
+
+    game.stage().addChild(LimitedSkinGetPopup::create(2, 10201))->showAni();
+    look("limited_skin");
+    press(kCloseButton);
+
+    game.run(ShopScene::scene());
+    game.stepSeconds(1);
+    game.findNode<ShopScene>()->skullReadyAnimation({.part = UserInfo::getInstance().findPart(kSamuraiHead)});
+    game.waitFor({.image = "touch_screen"});
+    game.tap(kGoldPanel);
+    game.stepSeconds(2);
+    look("reveal");
+    EXPECT_FALSE(game.sees(kTab));
 }
 
 INSTANTIATE_TEST_SUITE_P(In, ShopLanguagesJourney, Values("en", "ko", "zh", "ja"),
