@@ -6,11 +6,14 @@
 #include "widgets/layout/Layout.h"
 #include "widgets/reward/ItemGetPopup.h"
 #include "widgets/reward/PartCopies.h"
+#include "widgets/reward/WearItem.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr int kCloseTag = 3;
+constexpr int kEquipTag = 102;
 constexpr int kPlainZ = 100;
 constexpr int kFestiveZ = 500;
 /// The popup's spring, and a pause.
@@ -25,9 +28,10 @@ bool Delivery::givePart(const Json& item, Entrance entrance) {
     const int copies = item.getInt("add_count");
     const bool owned = addCopies(*part, copies);
 
+    givenPart_ = part;
     const bool festive = entrance == Entrance::Festive;
     const auto popup = makeRef<ItemGetPopup>(
-        part, owned, copies, [this] { closeItemPopup(); }, false, festive);
+        part, owned, copies, [this](const MenuItem& button) { menuCallbackItemPopup(button.tag()); }, false, festive);
     itemPopup_ = screen_.addChild(popup, festive ? kFestiveZ : kPlainZ);
     if (festive) {
         motion::springIn(*popup);
@@ -36,8 +40,20 @@ bool Delivery::givePart(const Json& item, Entrance entrance) {
     return true;
 }
 
+void Delivery::menuCallbackItemPopup(int buttonTag) {
+    if (buttonTag == kCloseTag || buttonTag == ItemGetPopup::kConfirmTag) closeItemPopup();
+    if (buttonTag == AvatarParts::kEquipButtonTag || buttonTag == kEquipTag) equipItem();
+}
+
+void Delivery::equipItem() {
+    auto* reader = dynamic_cast<IHttpRequestListener*>(&screen_);
+    if (!itemPopup_ || !givenPart_ || reader == nullptr) return;
+    if (!requestEquip(*reader, *givenPart_)) closeItemPopup();
+}
+
 void Delivery::closeItemPopup() {
     if (!itemPopup_) return;
+    givenPart_ = nullptr;
     std::exchange(itemPopup_, {})->removeFromParent();
     if (callbacks_.partClosed) callbacks_.partClosed();
 }

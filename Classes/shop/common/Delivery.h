@@ -22,7 +22,12 @@ public:
 
     /// Adds the copies that {"item_seq", "add_count"} names and shows them. False for an absent or unknown part.
     bool givePart(const Json& item, Entrance entrance);
+    /// What a button of the part's popup asks for: to close it, or to put the part on.
+    void menuCallbackItemPopup(int buttonTag);
     void closeItemPopup();
+    /// Puts the part of the popup on the fighter and tells the server, whose reply goes to the screen; closes the popup
+    /// instead when the part is worn already.
+    void equipItem();
     /// Opens a reply's "box"; null when there is none.
     const RewardBox* openChest(const Json& box);
 
@@ -36,5 +41,6 @@ private:
     engine::Node& screen_;
     Callbacks callbacks_;
     engine::Weak<engine::Node> itemPopup_;
+    engine::Ref<AvatarParts> givenPart_;
     engine::Weak<RewardBox> chest_;
 };
