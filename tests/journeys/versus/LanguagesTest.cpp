@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "GameServer.h"
 #include "core/net/ServerRequest.h"
 #include "core/player/UserInfo.h"
 #include "online/contest/ContestContent.h"
@@ -10,8 +11,8 @@
 #include "online/league/LeagueListPopup.h"
 #include "online/league/LeagueRankingPopup.h"
 #include "online/profile/PlayerProfilePopup.h"
-#include "support/JourneySteps.h"
 #include "support/SignedIn.h"
+#include "support/Visitor.h"
 
 namespace {
 
@@ -57,9 +58,15 @@ TEST_P(OnlineLanguagesJourney, ShowEveryScreenWithNothingMissing) {
     constexpr Vec2 kFirstRankingRow{360, 1280 - 590};
     constexpr Vec2 kLeagueListClose{100, 100};
     signIn(game_);
-    spoilReplies(game_, api::kUserSelectFriendList,
-                 R"({"status":0,"friend_list":[{"user_seq":91,"name":"Pal","win":7,"lose":5,"friend_status":1},
-                                               {"user_seq":92,"name":"Kim","win":3,"lose":9,"friend_status":0}]})");
+    // A friend to challenge, and a server that takes the challenge.
+    game_.server().setReplyHook([](server::OutgoingReply& reply) {
+        if (reply.path == api::kUserSelectFriendList.path) {
+            reply.body = R"({"status":0,"friend_list":[{"user_seq":91,"name":"Pal","win":7,"lose":5,"friend_status":1},
+                                                     {"user_seq":92,"name":"Kim","friend_status":0}]})";
+        } else if (reply.path == api::kGameApplyFriend.path) {
+            reply.body = R"({"status":0,"fight_apply_seq":5})";
+        }
+    });
 
     press({.image = "btn_vs"});
     game_.waitForScene(SCENE_BATTLE_WAITING_ROOM);
@@ -86,7 +93,15 @@ TEST_P(OnlineLanguagesJourney, ShowEveryScreenWithNothingMissing) {
     game_.waitForScene(SCENE_MAIN);
     press({.image = "btn_friends"});
     look("friends");
-    press(kClose);
+    press(localized("TEXT_FRIEND_CHALLENGE"));
+    look("challenging");
+    game_.back();
+    game_.waitForScene(SCENE_MAIN);
+
+    game_.java("receivePushFriendFight", {std::string("Ann"), std::string("0"), std::string("5")});
+    look("invitation");
+    press(localized("TEXT_COMMON_YES"));
+    look("invitation_accepted");
 
     game_.run(Scene::create());
     const Ref<Contest> contest = currentContest();
