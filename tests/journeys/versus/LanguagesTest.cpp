@@ -3,6 +3,7 @@
 #include "GameServer.h"
 #include "core/net/ServerRequest.h"
 #include "core/player/UserInfo.h"
+#include "core/scene/SceneManager.h"
 #include "online/contest/ContestContent.h"
 #include "online/contest/ContestNoticePopup.h"
 #include "online/contest/ContestPopup.h"
@@ -11,6 +12,7 @@
 #include "online/league/LeagueListPopup.h"
 #include "online/league/LeagueRankingPopup.h"
 #include "online/profile/PlayerProfilePopup.h"
+#include "support/Battles.h"
 #include "support/SignedIn.h"
 #include "support/Visitor.h"
 
@@ -116,6 +118,12 @@ TEST_P(OnlineLanguagesJourney, ShowEveryScreenWithNothingMissing) {
     game_.run(Scene::create());
     game_.stage().addChild(RefundPopup::create())->showAni();
     look("refund");
+
+    // Nobody else is searching, so the computer steps in.
+    SceneManager::getInstance().changeScene(SCENE_MAIN, SCENE_BATTLE_WAITING_ROOM);
+    press({.image = "arcade_game_start_n"});
+    waitForPlay(game_);
+    look("versus_battle");
 }
 
 INSTANTIATE_TEST_SUITE_P(In, OnlineLanguagesJourney, testing::Values("en", "ko", "zh", "ja"),
