@@ -82,10 +82,11 @@ TEST_F(Player, ARewardReplyTakesTheTotalsThatItHasAndAnnouncesFinishedMissions) 
 
 TEST_F(Player, AViewedProfileLeavesThePlayersOwnPartsAlone) {
     UserInfo viewed;
-    viewed.setUserInfo(json(R"({"target": {"win": 4, "skin_seq": 7, "wing_seq": 2},
+    viewed.setUserInfo(json(R"({"target": {"win": 4, "non_refunds_money": 30, "skin_seq": 7, "wing_seq": 2},
                                 "target_item": [{"item_seq": 10004, "item_level": 2}, {"item_seq": 77}]})"),
                        "Other", 12);
     EXPECT_EQ(viewed.getUserGameInfo().win, 4);
+    EXPECT_EQ(viewed.getUserGameInfo().non_refunds_money, 30);
     EXPECT_EQ(viewed.getAvatar()->getHead()->getUpgrade(), 2);
     EXPECT_EQ(viewed.getAvatar()->getHead()->getSkinSeq(), 7);
     EXPECT_FALSE(player().findPart(10004)->getIsGet());

@@ -123,6 +123,7 @@ UserGameInfo UserInfo::readProfileGameInfo(const Json& target) {
             .league_point = target.getInt("league_point"),
             .max_league_point = target.getInt("max_league_point"),
             .money = target.getInt("money"),
+            .non_refunds_money = target.getInt("non_refunds_money"),
             .tournament_gold = target.getInt("tournament_gold"),
             .tournament_silver = target.getInt("tournament_silver"),
             .tournament_bronze = target.getInt("tournament_bronze"),

@@ -51,6 +51,7 @@ private:
     void onClickConfirmButton(CustomPopup* popup, int index) override;
     void onClickPositiveButton(CustomPopup* popup, int index) override;
     void onClickNegativeButton(CustomPopup* popup, int index) override;
+    void onClickBackButton(CustomPopup* popup, int index) override { onClickNegativeButton(popup, index); }
     void OnChatEvent(const std::string& scriptName, int lineIndex, bool isLast) override;
     void onLeagueListClose() override { setIdle(true); }
     void onClickLeagueRankingPopupBackButton(int /*index*/) override { setIdle(true); }
