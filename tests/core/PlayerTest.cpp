@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "core/net/ServerRequest.h"
@@ -42,6 +43,11 @@ TEST_F(Player, ComputerLevelsFollowThePointsAndStayInRange) {
     }
     EXPECT_THAT(middle, ElementsAre(9, 10, 11, 12));
     EXPECT_THAT(top, ElementsAre(29, 30));
+    // A stored level comes from a reply.
+    for (int draw = 0; draw < 50; ++draw) {
+        EXPECT_EQ(UserInfo::getAiLevel(std::numeric_limits<int>::max(), 2), 30);
+        EXPECT_EQ(UserInfo::getAiLevel(std::numeric_limits<int>::min(), 2), 1);
+    }
     player().setArcadeAiLevel(0);
     EXPECT_EQ(player().getUserGameInfo().arcadeailevel, 1);
 }

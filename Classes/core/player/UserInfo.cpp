@@ -1,5 +1,6 @@
 #include "core/player/UserInfo.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -146,10 +147,12 @@ void UserInfo::updateLeagueGrade() {
 }
 
 int UserInfo::getAiLevel(int base, int spread) {
+    // The base may be a stored level from a reply, and so anything.
+    std::int64_t level = base;
     if (spread != 0) {
-        base += static_cast<int>(Random::unit() * static_cast<float>(2 * spread + 1) - static_cast<float>(spread));
+        level += static_cast<int>(Random::unit() * static_cast<float>(2 * spread + 1) - static_cast<float>(spread));
     }
-    return std::clamp(base, kMinAiLevel, kMaxAiLevel);
+    return static_cast<int>(std::clamp<std::int64_t>(level, kMinAiLevel, kMaxAiLevel));
 }
 
 int UserInfo::getNetworkAiLevel(int leaguePoints, int spread) {
