@@ -1,4 +1,5 @@
 #include "LobbyJourney.h"
+#include "core/app/AppManager.h"
 #include "core/player/StoreKeys.h"
 #include "core/scene/SceneManager.h"
 #include "engine/base/NotificationCenter.h"
@@ -6,6 +7,7 @@
 #include "online/LoadBalancingListener.h"
 #include "online/MatchProfileMessage.h"
 #include "shop/ShopItem.h"
+#include "support/Visitor.h"
 
 using namespace engine;
 using namespace testing;
@@ -200,5 +202,50 @@ TEST(LobbyLanguages, NothingIsMissingInAnyOfThem) {
         EXPECT_THAT(game.log().missing, IsEmpty()) << language;
     }
 }
+
+/// What a first run leaves out: a poster, the event missions and a boss who breaks his chains.
+class LobbyWindowsInEveryLanguage : public TestWithParam<std::string> {};
+
+TEST_P(LobbyWindowsInEveryLanguage, LackNothing) {
+    const std::string& language = GetParam();
+    DriverOptions options;
+    options.game.language = language;
+    GameDriver game(options);
+    signIn(game, [](server::PlayerState& player) { player.clearStage = 9; });
+
+    const Find notices{.type = "NoticePopup"};
+    AppManager::getInstance().setAppLaunch(true);
+    game.findNode<MainScene>()->greeting().start();
+    game.waitFor(notices);
+    game.stepSeconds(0.7);
+    game.snapshot("lobby_notice_" + language);
+    for (int poster = 0; poster < 5 && game.sees(notices); ++poster) {
+        game.tap({.image = "notice_check"});
+        game.stepSeconds(0.5);
+    }
+    EXPECT_FALSE(game.sees(notices));
+
+    spoilReplies(game, api::kUserSelectMission, R"({"status": 0, "mission_list": [{"mission_seq": 9001,
+        "mission_type": 3, "mission_kind_type": 1, "mission_name": "", "mission_number": 5, "mission_all_number": 5,
+        "reward_type": 2, "reward_val": 300, "expired_date": 90061}]})");
+    game.tap(kMissionButton);
+    game.waitFor(localized("TEXT_EVENT_MISSION_ENDS_IN"));
+    game.stepSeconds(1);
+    game.snapshot("lobby_event_missions_" + language);
+    game.back();
+    game.stepSeconds(0.5);
+
+    KeyValueStore::get().setInt("new_challenger", 8);
+    game.tap({.image = "btn_single"});
+    game.waitForScene(SCENE_ARCADE_MODE);
+    game.waitFor({.image = "new_challenger.png"});
+    game.stepSeconds(1);
+    game.snapshot("arcade_boss_" + language);
+
+    EXPECT_THAT(game.log().missing, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(In, LobbyWindowsInEveryLanguage, Values("en", "ko", "zh", "ja"),
+                         [](const auto& language) { return language.param; });
 
 }  // namespace
