@@ -1,5 +1,9 @@
 #include "shop/ShopItem.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "core/json/Json.h"
 #include "core/player/UserInfo.h"
 #include "core/text/LocalizedString.h"
@@ -27,6 +31,13 @@ std::string nameOf(const ShopItem::PackageItem& line) {
     return {};
 }
 
+/// A price of a reply, kept to what every figure made of it can hold: the payment's cents are whole ints.
+double priceOf(const Json& row, std::string_view key) {
+    constexpr double kDearest = std::numeric_limits<int>::max() / 100;
+    const double price = row.getDouble(key);
+    return std::isfinite(price) ? std::clamp(price, 0.0, kDearest) : 0;
+}
+
 }  // namespace
 
 ShopItem::ShopItem(const Json& row)
@@ -38,8 +49,8 @@ ShopItem::ShopItem(const Json& row)
           .heart = row.getInt("heart"),
           .gold = row.getInt("gold"),
           .cash = row.getInt("cash"),
-          .discountedPrice = row.getDouble("discounted_price"),
-          .finalPrice = row.getDouble("final_price"),
+          .discountedPrice = priceOf(row, "discounted_price"),
+          .finalPrice = priceOf(row, "final_price"),
           .discount = row.getInt("discount"),
           .chestType = row.getInt("box_type"),
           .part = row.has("item_seq") ? UserInfo::getInstance().findPart(row.getInt("item_seq")) : nullptr,

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "shop/ShopItem.h"
 #include "support/ModelTest.h"
 #include "widgets/reward/RewardBox.h"
@@ -39,6 +41,9 @@ TEST_F(ShopProduct, PriceNameAndContentsFollowFromTheRow) {
     EXPECT_FALSE(package->getIsViewShopList());
     EXPECT_THAT(package->getLimitedItemSeqs(), ElementsAre(10008, 20008, 30008, 40008));
     EXPECT_EQ(item(R"({"limit_item_group": 2147483647})")->getLimitedItemSeqs().front(), 19999);
+    // A price that no figure could hold, or none at all.
+    EXPECT_EQ(item(R"({"final_price": 4294967296.5})")->getPrice(), std::numeric_limits<int>::max() / 100);
+    EXPECT_EQ(item(R"({"final_price": -3})")->getPrice(), 0);
     game.away(30);
     EXPECT_EQ(package->getRemainingSaleTime(), 70);
 
