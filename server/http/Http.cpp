@@ -55,7 +55,7 @@ HttpListener::HttpListener(const std::string& address, int port, Handler handler
         response.status = answer.code;
         if (answer.isCutOff) {
             // Announces a body, and gives up when asked for it.
-            response.set_content_provider(1, answer.contentType.c_str(), [](auto, auto, auto&) { return false; });
+            response.set_content_provider(1, answer.contentType, [](auto, auto, auto&) { return false; });
         } else if (!answer.body.empty()) {
             response.set_content(answer.body, answer.contentType);
         }

@@ -5,7 +5,6 @@
 #include "engine/base/Log.h"
 #include "engine/io/Files.h"
 #include "engine/particles/ParticleSystem.h"
-#include "engine/render/FrameAnimation.h"
 #include "widgets/layout/Layout.h"
 
 using namespace engine;
@@ -87,7 +86,7 @@ void FinishScriptPlayer::setFinishEffectSprite(const FinishEffect& effect, Node&
     const Size frame{static_cast<float>(effect.width), static_cast<float>(effect.height)};
     addNode(target, Sprite::create(),
             {.at = {side * effect.position.x, effect.position.y}, .z = kStripZ, .scale = side * effect.scale})
-        .runAction(animate(sheetFrames(effect.name, frame, effect.count, effect.count), effect.speed));
+        .runAction(FrameSheet{effect.name, frame, effect.count, effect.count, effect.speed}.play());
 }
 
 void FinishScriptPlayer::setFinishBlackOut(float seconds) {

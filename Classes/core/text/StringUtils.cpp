@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/resources/ResourcesManager.h"
 #include "engine/io/Files.h"
 #include "engine/render/Sprite.h"
 
@@ -113,8 +114,13 @@ std::tm ConvertDiffTime(std::string_view text) {
 }
 
 std::string digitPicture(char character, DigitStyle style) {
-    std::string path = fmt::format("ui_moneyshop_scene/{}/num_{}.png", folderOf(style), character);
-    return Files::get().exists(path) ? path : std::string();
+    const std::string folder = fmt::format("ui_moneyshop_scene/{}", folderOf(style));
+    const std::string file = fmt::format("num_{}.png", character);
+    // A mark with words in it, like that of a full set of hearts, is drawn for each language.
+    for (const std::string& path : {fmt::format("{}/{}", folder, file), ResourcesManager::setSprite(file, folder)}) {
+        if (Files::get().exists(path)) return path;
+    }
+    return {};
 }
 
 void SetImageNumber(Node& node, std::string_view text, DigitStyle style, DigitColor color) {
@@ -127,7 +133,7 @@ void SetImageNumber(Node& node, std::string_view text, DigitStyle style, DigitCo
         digit->setColor(tintOf(color));
         digit->setPosition({x, 0});
         node.addChild(digit);
-        const float gap = c == 's' && style == DigitStyle::Normal ? 5 : -2;
+        const float gap = c == kFullMark ? 10 : (c == kSeparator && style == DigitStyle::Normal ? 5 : -2);
         x = std::trunc(x + digit->width() + gap);
     }
     node.setContentSize({x, 0});

@@ -33,8 +33,11 @@ std::tm ConvertDiffTime(std::string_view text);
 
 enum class DigitStyle { Normal, Buy, Big };
 enum class DigitColor { White, Yellow, Red };
+/// Among the digits: the mark of a full set of hearts, and the stroke in "7/5".
+inline constexpr char kFullMark = 'm';
+inline constexpr char kSeparator = 's';
 
-/// The path of a character's picture; empty when the style has none for it.
+/// The path of a character's picture, or of the language's own; empty when the style has none for it.
 std::string digitPicture(char character, DigitStyle style);
 /// Replaces the node's children by digit pictures of `text`, and gives the node their width.
 void SetImageNumber(engine::Node& node, std::string_view text, DigitStyle style, DigitColor color);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/player/UserInfo.h"
-#include "core/resources/ResourcesManager.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/input/TouchDispatcher.h"
@@ -19,16 +18,12 @@ namespace {
 
 constexpr float kMiddleY = 1232;
 constexpr std::string_view kRefillTimer = "Timer";
-constexpr std::string_view kDigitFolder = "ui_moneyshop_scene/normal_num";
 constexpr std::string_view kPlus = "ui_main_scene/btn_plus_n.png";
 constexpr std::string_view kPlusPressed = "ui_main_scene/btn_plus_p.png";
 constexpr int kFirstPlusTag = 101;
 constexpr int kFirstHeartTag = 900;
 constexpr int kGoldNumberTag = 1000;
 constexpr int kCrossNumberTag = 1001;
-/// In a row of digits: the mark of a full set of hearts, and the stroke in "7/5".
-constexpr char kFullMark = 'm';
-constexpr char kSeparator = 's';
 
 struct PanelPlace {
     float left;
@@ -80,17 +75,7 @@ void TopbarLayer::basicUiSetting() {
 }
 
 void TopbarLayer::setImageNumberLabel(Node& holder, std::string_view text, float right) {
-    holder.removeAllChildren();
-    float x = 0;
-    for (const char symbol : text) {
-        const auto digit = Sprite::create(symbol == kFullMark ? ResourcesManager::setSprite("num_m.png", kDigitFolder)
-                                                              : fmt::format("{}/num_{}.png", kDigitFolder, symbol));
-        if (!digit) continue;
-        addNode(holder, digit, {.at = {x, 0}});
-        const float gap = symbol == kFullMark ? 10 : (symbol == kSeparator ? 5 : -2);
-        x = std::trunc(x + digit->width() + gap);
-    }
-    holder.setContentSize({x, 0});
+    StringUtils::SetImageNumber(holder, text, StringUtils::DigitStyle::Normal, StringUtils::DigitColor::White);
     holder.setPosition({right, kMiddleY});
 }
 
@@ -110,10 +95,11 @@ void TopbarLayer::showHeartMark() {
     timerLabel_->setVisible(hearts < HeartRefill::kFull);
     if (hearts == HeartRefill::kFull) {
         heartMark_->setScale(1);
-        setImageNumberLabel(*heartMark_, {&kFullMark, 1}, 690);
+        setImageNumberLabel(*heartMark_, {&StringUtils::kFullMark, 1}, 690);
     } else if (hearts > HeartRefill::kFull) {
         heartMark_->setScale(0.8F);
-        setImageNumberLabel(*heartMark_, fmt::format("{}{}{}", hearts, kSeparator, HeartRefill::kFull), 675);
+        setImageNumberLabel(*heartMark_, fmt::format("{}{}{}", hearts, StringUtils::kSeparator, HeartRefill::kFull),
+                            675);
     }
 }
 
