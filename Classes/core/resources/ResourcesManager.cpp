@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/app/Host.h"
@@ -10,6 +11,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/base/Log.h"
 #include "engine/io/Audio.h"
+#include "engine/render/FrameAnimation.h"
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
@@ -108,4 +110,9 @@ void ResourcesManager::imageLoadedFinish() const {
     } else {
         scenes.changeScene(SCENE_LOGIN, SCENE_MAIN);
     }
+}
+
+Action ResourcesManager::getAnimateSprite(std::string_view file, int frameWidth, int frameHeight, int columns, int rows,
+                                          int frameCount, float delay) {
+    return animate(sheetFrames(file, {frameWidth, frameHeight}, columns, std::min(frameCount, columns * rows)), delay);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/actions/Action.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/Weak.h"
 
@@ -47,6 +48,10 @@ public:
     void preLoadResourceProgress(const Paths& paths);
     /// Loads the battle's pictures, then leaves the login screen for the lobby or the intro tutorial.
     void preLoadGameSceneResource();
+
+    /// Plays the first `frameCount` cells of a grid sheet on a sprite, row by row from the top.
+    static engine::Action getAnimateSprite(std::string_view file, int frameWidth, int frameHeight, int columns,
+                                           int rows, int frameCount, float delay);
 
 private:
     void imageLoaded();

@@ -3,7 +3,6 @@
 #include "core/resources/ResourcesManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/Sprite.h"
-#include "widgets/layout/Pictures.h"
 
 using namespace engine;
 
@@ -51,10 +50,15 @@ void close(Node& layer, Action then) {
 }
 
 void showLoadingIcon(Node& layer) {
-    const std::string picture = ResourcesManager::setSprite("common_ui_loading.png", "ui_common");
-    const FrameSheet sheet{picture, {kIconWidth, kIconHeight}, kIconFrames, kIconFrames, 0.2F};
-    addLoopingSprite(layer, sheet, {.at = kScreenCenter, .z = kIconZ, .tag = kIconTag, .opacity = 0})
-        .runAction(act::sequence({act::delay(0.45F), act::fadeIn(0.01F)}));
+    const std::string sheet = ResourcesManager::setSprite("common_ui_loading.png", "ui_common");
+    const auto icon = Sprite::create(sheet, {0, 0, kIconWidth, kIconHeight});
+    if (!icon) return;
+    icon->setPosition(kScreenCenter);
+    icon->setOpacity(0);
+    icon->runAction(act::repeatForever(
+        ResourcesManager::getAnimateSprite(sheet, kIconWidth, kIconHeight, kIconFrames, 1, kIconFrames, 0.2F)));
+    icon->runAction(act::sequence({act::delay(0.45F), act::fadeIn(0.01F)}));
+    layer.addChild(icon, kIconZ, kIconTag);
 }
 
 void removeClosed(Node& layer) {
