@@ -60,6 +60,19 @@ TEST_F(RefereeTest, EveryBlowOfASpecialDealsTheFirstsDamageUntilTheKnockOut) {
     EXPECT_EQ(after(120), "finish:finish_club!");
 }
 
+TEST_F(RefereeTest, WhatIsStillQueuedAtTheKnockOutIsNeverPlayed) {
+    // The second attacks wait out the first ones' lock-out, and hold back the heals behind them.
+    for (const int damage : {20, 20}) master(normalAttack(damage));
+    master(itemUse({.type = ItemKind::Heal, .value = 145}));
+    for (const int damage : {5000, 10}) guest(normalAttack(damage));
+    guest(itemUse({.type = ItemKind::Heal, .value = 145}));
+    EXPECT_EQ(after(2),
+              "attacking:0:1.0:true! attacking:0:1.0:false! attack:20:0:true! attack:5000:0:false! result:0:0:12!");
+    EXPECT_EQ(lastToGuest_, "result:0:1:12!");
+    EXPECT_EQ(referee_->player(Fighter::Master).getHp(), -4000);
+    EXPECT_EQ(referee_->player(Fighter::Guest).getHp(), 980);
+}
+
 TEST_F(RefereeTest, ShieldTakesItemsUntilItBreaksAndOutlivesTheMirrorThatItReplaced) {
     guest(itemUse({.type = ItemKind::Mirror, .value = 1}));
     guest(itemUse({.type = ItemKind::Shield, .value = 2}));

@@ -78,7 +78,9 @@ void FightThread::receiveReady() {
 
 void FightThread::startNextInput(Fighter who) {
     auto& queue = side(who).inputQueue;
-    if (queue.empty() || mustWait(who, queue.front())) return;
+    // Nothing that was still queued at the result is played: a late heal would change a finished fight, and on the
+    // master's screen a trip over the relay before the other's.
+    if (!isRunning_ || queue.empty() || mustWait(who, queue.front())) return;
     // Out of the queue first: announcing it can bring new inputs.
     BattleMessage::Input input = std::move(queue.front());
     queue.pop_front();
