@@ -10,19 +10,33 @@ from pathlib import Path
 
 from kit.assets import Asset, run_tool
 
-from .signal import RATE, Signal
+from .signal import RATE, TAU, Signal
 
 # In decibels below full scale, over a sound's loudest moment.
-QUIET, NORMAL, LOUD = -21, -16, -13
+QUIET, NORMAL, LOUD = -20, -15, -12
 MUSIC = -13
 CEILING = .85
 LOUDNESS_WINDOW = .1
-MP3_FRAME = 1152
+# Where the ear's presence starts to count for more, and by how much, in hertz and decibels.
+PRESENCE = 1700, 4
+# Variable bit rate, quality 4, for which the encoder writes the header that tells a decoder its delay and padding.
+MP3_QUALITY = -4.2
+# Longer than the hall takes to die away.
+LOOP_LEAD_IN = 2
+
+
+def _as_heard(signal):
+    """Ears and small speakers make little of the lowest tones, and more of those above 2 kHz than of the middle."""
+    pole, boost = 1 / (1 + TAU * PRESENCE[0] / RATE), 10 ** (PRESENCE[1] / 20) - 1
+    previous = high = 0.0
+    for sample in signal.highpass(120).samples:
+        high = pole * (high + sample - previous)
+        previous = sample
+        yield sample + boost * high
 
 
 def loudness(signal):
-    """Ears and small speakers make little of the lowest tones, so they are left out."""
-    energy = [0.0, *accumulate(sample * sample for sample in signal.highpass(120).samples)]
+    energy = [0.0, *accumulate(sample * sample for sample in _as_heard(signal))]
     window = min(len(signal), round(LOUDNESS_WINDOW * RATE))
     loudest = max(energy[end] - energy[end - window] for end in range(window, len(energy), 64))
     return 10 * math.log10(loudest / (LOUDNESS_WINDOW * RATE))
@@ -35,7 +49,7 @@ def levelled(signal, level):
 
 
 def _write(signal, file, *sox_effects):
-    encoding = ("-C", "128.5") if file.suffix == ".mp3" else ("-e", "signed", "-b", 16)
+    encoding = ("-C", MP3_QUALITY) if file.suffix == ".mp3" else ("-e", "signed", "-b", 16)
     run_tool("sox", "-R", "-t", "f32", "-r", RATE, "-c", 1, "-", *encoding, file, *sox_effects,
              feed=array("f", signal.samples).tobytes())
 
@@ -68,13 +82,14 @@ def effect(path, make, level=NORMAL, room=.12):
 
 
 def music(path, make, loops=False):
-    """In stereo. An MP3 gains about a frame of silence at each end, so a loop is cut short by as much to keep time."""
+    """In stereo, in a hall. A loop is played into the hall from its own end, so that its seam cannot be heard."""
     def render(file):
-        signal = levelled(make(), MUSIC)
+        signal = make()
+        lead_in = min(len(signal), LOOP_LEAD_IN * RATE) if loops else 0
+        signal = levelled(Signal(signal.samples[len(signal) - lead_in:] + signal.samples), MUSIC)
         hall = ("channels", 2, "gain", -2, "reverb", 38, 60, 70)
         if loops:
-            length = (round(len(signal) / MP3_FRAME) - 1) * MP3_FRAME
-            _write(Signal(signal.samples[:length]), file, *hall, "fade", "t", .002, f"{length}s", .03)
+            _write(signal, file, *hall, "trim", f"{lead_in}s")
         else:
             _write(signal, file, "pad", 0, .6, *hall)
 
