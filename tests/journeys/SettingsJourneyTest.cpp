@@ -11,6 +11,7 @@
 #include "core/sound/SoundManager.h"
 #include "engine/ui/TableView.h"
 #include "support/JourneySteps.h"
+#include "support/LanguageTour.h"
 #include "support/SignedIn.h"
 #include "support/Visitor.h"
 
@@ -202,32 +203,24 @@ TEST_F(SettingsJourney, TheCountryPickerHandsItsRowNumberToTheSignUp) {
     game.waitFor({.text = "Please enter a username."});
 }
 
-class AccountScreensInEachLanguage : public TestWithParam<std::string> {
-protected:
-    GameDriver game{{.game = {.language = GetParam()}}};
-};
+class AccountScreensInEachLanguage : public LanguageTour {};
 
 TEST_P(AccountScreensInEachLanguage, LackNoPictureOrText) {
     signInToEmptyStage(game);
     SceneManager::getInstance().changeScene(SCENE_MAIN, SCENE_OPTION);
     game.stepSeconds(1);
     game.tap(control(kSoundTag));
-    game.snapshot("option_scene_" + GetParam());
+    look("option_scene");
 
     game.run(NickNameSettingScene::scene());
     game.findNode<NickNameSettingScene>()->menuCallbackFinish(NickNameSettingScene::kCountryTag);
-    game.stepSeconds(1);
-    game.snapshot("country_picker_" + GetParam());
+    look("country_picker");
     game.tap(localized("TEXT_COMMON_CANCEL"));
     game.tap(localized("TEXT_COMMON_CONFIRM"));
     game.waitFor(localized("TEXT_EMPTY_NAME"));
-    game.stepSeconds(1);
-    game.snapshot("sign_up_" + GetParam());
-
-    EXPECT_THAT(game.log().missing, IsEmpty());
+    look("sign_up");
 }
 
-INSTANTIATE_TEST_SUITE_P(In, AccountScreensInEachLanguage, Values("ko", "zh", "ja"),
-                         [](const auto& language) { return language.param; });
+INSTANTIATE_TEST_SUITE_P(In, AccountScreensInEachLanguage, Values("ko", "zh", "ja"), LanguageName());
 
 }  // namespace

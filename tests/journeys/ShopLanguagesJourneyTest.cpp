@@ -6,6 +6,7 @@
 #include "shop/limited/LimitedSkinGetPopup.h"
 #include "shop/money/MoneyShopScene.h"
 #include "shop/popup/ShopPopup.h"
+#include "support/LanguageTour.h"
 #include "support/SignedIn.h"
 #include "widgets/topbar/TopbarLayer.h"
 
@@ -21,22 +22,7 @@ const Find kTab{.image = "shop_tab_"};
 const Find kCloseButton{.image = "common_ui_close_n"};
 
 /// Walks every face of the shops by pictures alone, so that it goes the same way in any language.
-class ShopLanguagesJourney : public TestWithParam<std::string> {
-protected:
-    void press(const Find& query) {
-        game.waitFor(query);
-        game.tap(query);
-        game.stepSeconds(1);
-    }
-
-    void look(const std::string& name) {
-        game.stepSeconds(1);
-        game.snapshot(name + "_" + GetParam());
-        EXPECT_THAT(game.log().missing, IsEmpty()) << name;
-    }
-
-    GameDriver game{{.game = {.language = GetParam()}}};
-};
+class ShopLanguagesJourney : public LanguageTour {};
 
 TEST_P(ShopLanguagesJourney, EveryShopReadsWhole) {
     signIn(game, [](auto& state) { state.chargeTotal = 65; });
@@ -110,7 +96,6 @@ TEST_P(ShopLanguagesJourney, SoDoTheFacesThatNoButtonLeadsTo) {
     EXPECT_FALSE(game.sees(kTab));
 }
 
-INSTANTIATE_TEST_SUITE_P(In, ShopLanguagesJourney, Values("en", "ko", "zh", "ja"),
-                         [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(In, ShopLanguagesJourney, kEveryLanguage, LanguageName());
 
 }  // namespace

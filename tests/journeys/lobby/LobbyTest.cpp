@@ -7,6 +7,7 @@
 #include "online/LoadBalancingListener.h"
 #include "online/MatchProfileMessage.h"
 #include "shop/ShopItem.h"
+#include "support/LanguageTour.h"
 #include "support/Visitor.h"
 
 using namespace engine;
@@ -204,13 +205,9 @@ TEST(LobbyLanguages, NothingIsMissingInAnyOfThem) {
 }
 
 /// What a first run leaves out: a poster, the event missions and a boss who breaks his chains.
-class LobbyWindowsInEveryLanguage : public TestWithParam<std::string> {};
+class LobbyWindowsInEveryLanguage : public LanguageTour {};
 
 TEST_P(LobbyWindowsInEveryLanguage, LackNothing) {
-    const std::string& language = GetParam();
-    DriverOptions options;
-    options.game.language = language;
-    GameDriver game(options);
     signIn(game, [](server::PlayerState& player) { player.clearStage = 9; });
 
     const Find notices{.type = "NoticePopup"};
@@ -218,7 +215,7 @@ TEST_P(LobbyWindowsInEveryLanguage, LackNothing) {
     game.findNode<MainScene>()->greeting().start();
     game.waitFor(notices);
     game.stepSeconds(0.7);
-    game.snapshot("lobby_notice_" + language);
+    game.snapshot("lobby_notice_" + GetParam());
     for (int poster = 0; poster < 5 && game.sees(notices); ++poster) {
         game.tap({.image = "notice_check"});
         game.stepSeconds(0.5);
@@ -230,8 +227,7 @@ TEST_P(LobbyWindowsInEveryLanguage, LackNothing) {
         "reward_type": 2, "reward_val": 300, "expired_date": 90061}]})");
     game.tap(kMissionButton);
     game.waitFor(localized("TEXT_EVENT_MISSION_ENDS_IN"));
-    game.stepSeconds(1);
-    game.snapshot("lobby_event_missions_" + language);
+    look("lobby_event_missions");
     game.back();
     game.stepSeconds(0.5);
 
@@ -239,13 +235,9 @@ TEST_P(LobbyWindowsInEveryLanguage, LackNothing) {
     game.tap({.image = "btn_single"});
     game.waitForScene(SCENE_ARCADE_MODE);
     game.waitFor({.image = "new_challenger.png"});
-    game.stepSeconds(1);
-    game.snapshot("arcade_boss_" + language);
-
-    EXPECT_THAT(game.log().missing, IsEmpty());
+    look("arcade_boss");
 }
 
-INSTANTIATE_TEST_SUITE_P(In, LobbyWindowsInEveryLanguage, Values("en", "ko", "zh", "ja"),
-                         [](const auto& language) { return language.param; });
+INSTANTIATE_TEST_SUITE_P(In, LobbyWindowsInEveryLanguage, kEveryLanguage, LanguageName());
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/player/UserInfo.h"
+#include "support/LanguageTour.h"
 #include "support/SignedIn.h"
 #include "support/Tours.h"
 #include "support/Visitor.h"
@@ -61,7 +62,6 @@ TEST_P(FirstRunJourney, LeadsFromAnEmptySaveFolderToAnUpgradeThatOutlastsARestar
     EXPECT_THAT(game.log().missing, IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(In, FirstRunJourney, Values("en", "ko", "zh", "ja"),
-                         [](const auto& language) { return language.param; });
+INSTANTIATE_TEST_SUITE_P(In, FirstRunJourney, kEveryLanguage, LanguageName());
 
 }  // namespace
