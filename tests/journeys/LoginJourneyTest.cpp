@@ -150,6 +150,21 @@ TEST_F(LoginJourney, NoSecretReachesTheLogAndNoTokenTheDisk) {
     }
 }
 
+// The board has notices in English, Korean, Japanese and one set for every other language that the device may have,
+// although those players read the English texts.
+TEST(LoginLanguages, AskForTheNoticeBoardOfTheDevicesLanguage) {
+    const struct {
+        const char *language, *board;
+    } cases[] = {{"en", "en"}, {"de", "cng"}, {"zh", "cng"}, {"ar", "cng"}, {"ko", "kr"}, {"ja", "jp"}, {"xx", "en"}};
+    for (const auto& expected : cases) {
+        GameDriver game({.game = {.language = expected.language}});
+        signIn(game);
+        EXPECT_THAT(game.log().requests(api::kUserSelectBoard),
+                    ElementsAre(HasSubstr("language_code="s + expected.board)))
+            << expected.language;
+    }
+}
+
 TEST_F(LoginJourney, AfterALogoutThePlayerLogsInByTheButtonAndDownloadsEverythingAgain) {
     signIn(game);
     game.takeLog();

@@ -10,8 +10,23 @@ namespace java {
 class Activity;
 }
 
-/// The languages that have texts of their own; every other one counts as English.
-enum class Language { English, Chinese, Korean, Japanese };
+/// The device languages that the engine knows, numbered as it numbers them; any other device language counts as
+/// English. Only English, Chinese, Korean and Japanese have texts and pictures of their own: the rest read English.
+enum class Language {
+    English = 0,
+    Chinese = 1,
+    French = 2,
+    Italian = 3,
+    German = 4,
+    Spanish = 5,
+    Dutch = 6,
+    Russian = 7,
+    Korean = 8,
+    Japanese = 9,
+    Hungarian = 10,
+    Portuguese = 11,
+    Arabic = 12,
+};
 
 /// What the deployment and the device decide.
 struct HostSettings {

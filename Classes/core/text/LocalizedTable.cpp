@@ -14,9 +14,8 @@ std::string_view fileOf(Language language) {
         case Language::Chinese: return "Localized_zh_hant";
         case Language::Korean: return "Localized_kr";
         case Language::Japanese: return "Localized_jp";
-        case Language::English: break;
+        default: return "Localized_en";
     }
-    return "Localized_en";
 }
 
 std::string_view trimStart(std::string_view text, std::string_view characters) {
