@@ -1,5 +1,7 @@
 #include "widgets/popup/CustomPopup.h"
 
+#include <fmt/core.h>
+
 #include "engine/base/NotificationCenter.h"
 #include "shop/ShopItem.h"
 #include "widgets/WidgetStage.h"
@@ -103,6 +105,37 @@ TEST_F(CustomPopupTest, APackageDetailCountsDownToTheEndOfTheSale) {
     game_.waitFor({.text = "00:00:00:00"}, 1);
     game_.stepSeconds(1.1);
     EXPECT_THAT(game_.texts(), Contains("End of sale").Times(2));
+}
+
+TEST_F(CustomPopupTest, APackageRowIsDrawnSmallerOnlyWhenItWouldStandOverTheFrame) {
+    const auto slotsOf = [this](std::string_view lines, const std::string& shot) {
+        popupReportingHere()->packageDetailPopupShow(makeRef<ShopItem>(json(
+            fmt::format(R"({{"product_type": 4, "package_type": 2, "price": 30, "expired_date": 600, {}}})", lines))));
+        game_.stepSeconds(0.6);
+        game_.snapshot(shot);
+        std::vector<Rect> slots;
+        for (const auto& node : game_.tree()) {
+            if (node.image.ends_with("char_bg.png")) slots.push_back(node.box);
+        }
+        game_.findNode<CustomPopup>()->removeFromParent();
+        game_.step();
+        return slots;
+    };
+    const auto fourLines = slotsOf(R"("box_type": 5, "cash": 100, "gold": 5000, "heart": 5)", "widgets_package_four");
+    ASSERT_THAT(fourLines, SizeIs(4));
+    for (std::size_t i = 0; i < fourLines.size(); ++i) {
+        EXPECT_FLOAT_EQ(fourLines[i].center().x, 150 + 140 * static_cast<float>(i));
+        EXPECT_FLOAT_EQ(fourLines[i].width, 104) << "drawn at full size";
+    }
+    const auto fiveLines =
+        slotsOf(R"("box_type": 5, "cash": 100, "gold": 5000, "heart": 5, "item_seq": 40002)", "widgets_package_five");
+    ASSERT_THAT(fiveLines, SizeIs(5));
+    EXPECT_FLOAT_EQ(fiveLines[2].center().x, 360);
+    EXPECT_LT(fiveLines[2].width, 104);
+    // A name is 28 points wider than its slot's background.
+    const float nameOverhang = 14 * fiveLines[2].width / 104;
+    EXPECT_GE(fiveLines.front().x - nameOverhang, 84) << "the outer names stay inside the frame";
+    EXPECT_LE(fiveLines.back().x + fiveLines.back().width + nameOverhang, 636);
 }
 
 TEST_F(CustomPopupTest, APackageOfOnePartShowsItLarge) {

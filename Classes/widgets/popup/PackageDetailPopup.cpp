@@ -16,6 +16,9 @@ constexpr Color kGreyBlue{125, 144, 184};
 constexpr Color kPriceColor{9, 51, 0};
 constexpr int kContentZ = 5;
 constexpr float kSlotPitch = 140;
+/// A slot's name is the widest thing in it.
+constexpr float kSlotWidth = kSlotPitch - 8;
+constexpr float kFrameWidth = 552;
 constexpr float kColumnWidth = 200;
 /// The package type that shows a single part, large.
 constexpr int kSinglePartPackage = 3;
@@ -68,13 +71,14 @@ void addContents(Node& parent, const ShopItem& item) {
         addGreyText(doubled, names.front(), {360, 612}, 22, 230);
         return;
     }
-    // Five slots would stand over the frame's edges, so a row that long is drawn smaller.
+    // Four slots fill the frame; only a longer row, which would stand over its edges, is drawn smaller.
     const auto count = static_cast<float>(lines.size());
-    Node& row = addGroup(parent, {.at = {360, 784}, .z = kContentZ, .scale = std::min(1.0F, 3.5F / count)});
+    const float rowWidth = kSlotPitch * (count - 1) + kSlotWidth;
+    Node& row = addGroup(parent, {.at = {360, 784}, .z = kContentZ, .scale = std::min(1.0F, kFrameWidth / rowWidth)});
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const float x = kSlotPitch * (static_cast<float>(i) - (count - 1) / 2);
         addSlot(row, lines[i], {x, 0}, 16, 1.2F);
-        addGreyText(row, names[i], {x, -74}, 24, kSlotPitch - 8);
+        addGreyText(row, names[i], {x, -74}, 24, kSlotWidth);
     }
 }
 
