@@ -55,6 +55,12 @@ void FriendChallenge::challengeAnswered(const ApiReply& reply, const std::string
         events_.lock(false);
         return reply.status() == kFriendBusyStatus ? FriendFight::showCancelled() : events_.networkFailed();
     }
+    if (challengeWaiting_) {
+        // This one takes the place of a challenge whose room could not be made.
+        declineAtServer(fightApplySeq_);
+        dismissPanel();
+        photon().outRoom();
+    }
     fightApplySeq_ = reply.json().getInt("fight_apply_seq");
     challengeWaiting_ = true;
     UserInfo::getInstance().getUserGameInfo().roomname = roomName;
@@ -77,6 +83,8 @@ void FriendChallenge::receiveMsg(const std::string& text) {
         schedule(kJoinTimer, 1, [this] { checkFriendJoin(); });
     } else if (verb == kConnectFail && challengeWaiting_) {
         photon().joinFriendRoom();
+    } else if (verb == kCreateRoomFail && challengeWaiting_) {
+        events_.releaseRows();
     } else if (verb == kProfile) {
         friendJoined(text);
     } else if (verb == kLeaveRoom && challengeWaiting_) {
@@ -136,9 +144,13 @@ void FriendChallenge::cancelFriendBattle() {
 void FriendChallenge::stopWaiting() {
     challengeWaiting_ = false;
     unschedule(kJoinTimer);
+    dismissPanel();
+    events_.lock(false);
+}
+
+void FriendChallenge::dismissPanel() {
     if (waitingPopup_) waitingPopup_->progressDismiss();
     waitingPopup_.reset();
-    events_.lock(false);
 }
 
 void FriendChallenge::abandon() {

@@ -17,6 +17,8 @@ public:
     struct Events {
         /// Whether the window's buttons must keep still.
         std::function<void(bool locked)> lock;
+        /// The room could not be made: the rows may be pressed again, while the window's own buttons keep still.
+        std::function<void()> releaseRows;
         std::function<void()> networkFailed;
     };
 
@@ -39,6 +41,7 @@ private:
     void startAnswered(const ApiReply& reply);
     void checkFriendJoin();
     void stopWaiting();
+    void dismissPanel();
     /// Stops waiting, and leaves the room.
     void abandon();
 

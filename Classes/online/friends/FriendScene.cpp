@@ -65,6 +65,7 @@ FriendScene::FriendScene()
 
     challenge_ = addChild(makeRef<FriendChallenge>(
         FriendChallenge::Events{.lock = [this](bool locked) { menuItemTouch(locked); },
+                                .releaseRows = [this] { touchLock_ = false; },
                                 .networkFailed = [this] { CustomPopup::showNetworkError(this); }}));
     TouchStatusNotification::observe(this, TouchStatusNotification::kFriend,
                                      [this](TouchStatus status) { doMsgReceived(status); });

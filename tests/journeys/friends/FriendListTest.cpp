@@ -177,4 +177,32 @@ TEST_F(FriendListJourney, ClosingTheWindowWithdrawsAChallengeEvenBeforeItsReply)
     EXPECT_EQ(record().roomname, "TesterA1Z2H3Pal1");
 }
 
+TEST_F(FriendListJourney, AFriendRoomThatCannotBeMadeLetsThePlayerChallengeAgain) {
+    const Find waiting{.text = "Waiting for opponent"};
+    const auto challenges = [this] { return game.log().requests(api::kGameApplyFriend).size(); };
+    openWithFriends(2);
+    spoil(api::kGameApplyFriend, R"({"status":0,"fight_apply_seq":77})");
+    press(kChallenge);
+    game.waitFor(waiting);
+    game.takeLog();
+    game.tap(kChallenge);
+    game.stepSeconds(0.3);
+    EXPECT_EQ(challenges(), 0U) << "the rows keep still while the room is being made";
+
+    LoadBalancingListener::getInstance().getRevMsgListener()->receiveMsg("createroomfail");
+    spoil(api::kGameApplyFriend, R"({"status":0,"fight_apply_seq":78})");
+    game.tap(kChallenge);
+    game.stepSeconds(1);
+    EXPECT_EQ(challenges(), 1U);
+    EXPECT_THAT(game.log().requests(api::kGameAcceptDecline),
+                ElementsAre(StartsWith("accept_yn=2&fight_apply_seq=77&")));
+    EXPECT_THAT(game.texts(), Contains(HasSubstr(waiting.text)).Times(1)) << "one waiting panel, for the new challenge";
+
+    game.back();
+    game.stepSeconds(0.3);
+    EXPECT_THAT(game.log().requests(api::kGameAcceptDecline), ElementsAre(HasSubstr("=77&"), HasSubstr("=78&")));
+    EXPECT_FALSE(game.sees(waiting));
+    EXPECT_TRUE(lobbyAnswers());
+}
+
 }  // namespace
