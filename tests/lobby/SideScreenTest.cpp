@@ -1,7 +1,14 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <thread>
 
 #include "battle/EffectLayer.h"
 #include "battle/GameLodingScene.h"
+#include "core/app/Host.h"
 #include "core/player/UserInfo.h"
 #include "core/scene/SceneManager.h"
 #include "engine/io/Files.h"
@@ -65,8 +72,36 @@ TEST_F(SideScreenTest, StoryModeLeadsThroughItsMovieAndStagesToAFight) {
     EXPECT_EQ(game_.scene(), SCENE_GAME);
 }
 
-TEST_F(SideScreenTest, DeveloperScenesDressThePlayerAndCreateTheDatabase) {
+TEST_F(SideScreenTest, DeveloperScenesDressThePlayerHearTheTestServerAndCreateTheDatabase) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{AF_INET, 0, {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
+    ::listen(listening, 1);
+    HostSettings settings = Host::getInstance().settings();
+    settings.testServerPort = ntohs(address.sin_port);
+    Host::getInstance().connect(settings, Host::getInstance().activity());
+
     open(SCENE_TEST2);
+    pollfd waiting{listening, POLLIN, 0};
+    ASSERT_EQ(::poll(&waiting, 1, 20'000), 1) << "the scene connects to the test server";
+    const int peer = ::accept(listening, nullptr, nullptr);
+    ::send(peer, "hello!there!", 12, 0);
+    const auto heard = [this] {
+        return std::ranges::count_if(game_.log().lines, [](const std::string& line) {
+            return line.find("The TCP test server says: ") != std::string::npos;
+        });
+    };
+    // The module's threads take wall time, which the virtual clock does not wait for.
+    for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+         heard() < 2 && std::chrono::steady_clock::now() < giveUp;) {
+        game_.step();
+        std::this_thread::yield();
+    }
+    EXPECT_EQ(heard(), 2);
+    ::close(peer);
+    ::close(listening);
     game_.snapshot("developer-2");
     EXPECT_EQ(UserInfo::getInstance().getAvatar()->getPartName(AvatarPartType::Body), "samurai");
     press({.image = "CloseNormal"});

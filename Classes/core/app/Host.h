@@ -36,8 +36,9 @@ struct HostSettings {
     std::string photonAppVersion;
     /// The realtime service's "host:port".
     std::string nameServer;
-    /// The IPv4 address to which the developer scene connects its raw TCP client.
+    /// The IPv4 address and port to which the developer scene connects its raw TCP client.
     std::string testServerAddress = "127.0.0.1";
+    int testServerPort = 1234;
     /// The device's two-letter language code.
     std::string languageCode = "en";
     /// The drawing surface, in pixels.

@@ -6,10 +6,12 @@
 #include "core/app/Host.h"
 #include "core/net/TcpModule.h"
 #include "core/player/UserInfo.h"
+#include "engine/base/Log.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "widgets/layout/Layout.h"
 
 using namespace engine;
+using engine::log;
 
 namespace {
 
@@ -23,7 +25,9 @@ Vec2 placeInPile(int index) {
 }  // namespace
 
 TestScene2::TestScene2() {
-    TcpModule::getInstance().connect(Host::getInstance().settings().testServerAddress, kTestServerPort);
+    const HostSettings& settings = Host::getInstance().settings();
+    TcpModule::getInstance().connect(settings.testServerAddress, settings.testServerPort);
+    TcpModule::getInstance().setRevMsgListener(this);
     addSprite(*this, "ui_intro_scene/temp_white.jpg", {.at = kScreenCenter})
         .setScale(kScreenSize.width, kScreenSize.height);
     for (int i = 0; i < kPiledSprites; ++i) addSprite(*this, "ui_intro_scene/bg00.png", {.at = placeInPile(i), .z = 1});
@@ -35,6 +39,10 @@ TestScene2::TestScene2() {
     addNode(*this, makeRef<MyCharacter>(nullptr, UserInfo::getInstance())->getSampleSkeletonNode(),
             {.at = {115, 58}, .z = 2, .scale = 0.55F});
     addTestButton([this] { goToNextScene(); });
+}
+
+void TestScene2::receiveMsg(const std::string& text) {
+    log("The TCP test server says: {}", text);
 }
 
 void TestScene2::goToNextScene() {
