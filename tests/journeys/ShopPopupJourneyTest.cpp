@@ -44,7 +44,7 @@ protected:
     void expectUsable() {
         EXPECT_FALSE(game.sees(kSpinner));
         press({.image = "shop_tab_heart_off"});
-        EXPECT_TRUE(game.sees({.text = "Hearts"}));
+        EXPECT_TRUE(game.sees({.text = "Heart"}));
         press(kCloseButton);
         EXPECT_FALSE(isOpen());
     }

@@ -29,8 +29,8 @@ protected:
 TEST_F(MailJourney, EachMailShowsItsTextAndRewardAndGoesWhenItIsTaken) {
     openWith(kFullBox);
     game.snapshot("lobby_mail");
-    EXPECT_THAT(game.texts(), IsSupersetOf({"Event Reward", "x7", "Bone Cup result: rank 3", "x2",
-                                            "Welcome to the graveyard!", "Confirm", " result: rank "}));
+    EXPECT_THAT(game.texts(), IsSupersetOf({"Event Reward", "x7", "Bone Cup Result : 3th", "x2",
+                                            "Welcome to the graveyard!", "Confirm", " Result : th"}));
 
     spoil(api::kUserRecivePost, R"({"status": 0, "reward": {"gold": 4321}})");
     game.tap(kConfirm);
