@@ -1,11 +1,20 @@
 """What stands round a part wherever it is shown: its slot, grade, level, gauge of copies and skill."""
-from kit import (BLUE, GRADE_HUES, GREEN, PIT, SLATE, STONE, WHITE, at, box, centred, flat, gauge_bar, icons, inked,
-                 label, line, oval, picture, radial, solid, well)
+from kit import (BLUE, GRADE_HUES, GREEN, ORANGE, PIT, RED, SLATE, STONE, WHITE, YELLOW, at, box, centred, effects,
+                 flat, gauge_bar, icons, inked, label, line, oval, picture, radial, solid, spikes, well)
 
 INVENTORY = "ui_zombieset_scene/inventory"
 SKILL = "ui_zombieset_scene/skill"
+
+
+def combo():
+    """Three blows that land one after another, each harder than the last."""
+    blows = ((-16, 16, 11, RED, -8), (-3, 2, 15, ORANGE, 6), (11, -10, 20, YELLOW, -4))
+    trail = line("M-30 28L-24 22M-25 31L-19 26M-31 20L-27 17", 4, WHITE, .8)
+    return trail + "".join(solid(spikes(x, y, r, r * .6, 8, turn), hue, r * .2, 3.5) for x, y, r, hue, turn in blows)
+
+
 SKILL_ICONS = {"electric": icons.bolt, "freeze": icons.snowflake, "smoke": icons.cloud, "heal": icons.potion,
-               "shield": icons.shield, "mirror": icons.hand_mirror}
+               "shield": icons.shield, "mirror": icons.hand_mirror, "combo": combo}
 
 
 def slot():
@@ -29,6 +38,9 @@ def inventory():
     for name, hue in (("more", BLUE), ("upgrade", GREEN)):
         yield picture(f"{INVENTORY}/item_count_gage_{name}.png", 112, 24, gauge_bar(0, 0, 112, 24, hue))
         yield centred(f"{INVENTORY}/item_count_arrow_{name}.png", 32, 34, at(0, 0, icons.arrow(hue), -90), scale=.52)
+    # Shown over the bar once the part can grow no further.
+    shine = line("M10 8H70", 3, WHITE, .6) + effects.sparkle(86, 9, 6) + effects.sparkle(98, 15, 4)
+    yield picture(f"{INVENTORY}/item_count_gage_max.png", 112, 24, gauge_bar(0, 0, 112, 24, YELLOW) + shine)
     # White, since the game tints it for both the track and the bar.
     yield picture(f"{INVENTORY}/item_slot_count_temp.png", 240, 32,
                   solid(box(2, 2, 236, 28, 10), (WHITE, "#e4e4e4", "#a8a8a8"), 6, 4))

@@ -146,8 +146,9 @@ def assets():
     yield from button_pair(f"{FOLDER}/btn_mail", 92, 100, tool(icons.envelope(), TEAL), en="Mail", ko="우편함", cn="信箱")
     yield from button_pair(f"{FOLDER}/btn_option", 92, 100, tool(icons.gear(), STONE), en="Settings", ko="설정", cn="設定")
 
-    yield from localized(f"{FOLDER}/btn_shop_n.png", 130, 120, offer(at(0, 0, stall(), scale=1.1), GREEN),
-                         en="Shop", ko="상점", cn="商店")
+    shop = offer(at(0, 0, stall(), scale=1.1), GREEN)
+    yield from button_pair(f"{FOLDER}/btn_shop", 130, 120, lambda pressed, text: shop(text, pressed),
+                           en="Shop", ko="상점", cn="商店")
     package = offer(at(0, 0, icons.gift(), scale=1.15), BLUE)
     yield from button_pair(f"{FOLDER}/zombie_package_shop", 130, 120, lambda pressed, text: package(text, pressed),
                            en="Packages", ko="패키지", cn="禮包")

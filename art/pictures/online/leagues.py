@@ -1,8 +1,8 @@
-"""The versus screen, the league badges, the rankings and the player profile."""
+"""The versus screen, the league badges and trophies, the rankings and the player profile."""
 from kit import (BLUE, BONE, GREEN, INK, PALE, PURPLE, RED, SLATE, STEEL, STONE, WHITE, WOOD, YELLOW, at, box, button,
-                 button_pair, centred, darker, effects, flat, gauge_bar, gauge_track, glow, gradient, headline, hue_of,
-                 icons, inked, line, localized, mirrored, oval, panel, picture, pill, polygon, rect, ribbon, rivet,
-                 scenery, solid, well)
+                 button_pair, centred, clipped, cord, darker, effects, flat, gauge_bar, gauge_track, glow, gradient,
+                 headline, hue_of, icons, inked, line, localized, mirrored, oval, panel, picture, pill, polygon, rect,
+                 ribbon, rivet, round_button, scenery, solid, well)
 
 ROOM, LIST, RANKING, PROFILE = "ui_battlewaitingroom_scene", "ui_league_list", "ui_contest_popup", "ui_player_popup"
 BRONZE, PLATINUM, NIGHT = hue_of("#c47a45"), hue_of("#6fd6c4"), hue_of("#232a44")
@@ -30,6 +30,49 @@ def badge(league, name):
     metal = LEAGUES[league - 1][0]
     return (glow(175, 165, 170, metal[0], .45) + at(175, 165, effects.sunburst(165, metal[0], 14, .5) + crest(league))
             + ribbon(25, 272, 300, 72, WOOD, name, 42))
+
+
+# The seven metals of the leagues, from bronze to the zombie god's red; a trophy is cast in each.
+METALS = tuple(dict.fromkeys(metal for metal, *_ in LEAGUES))
+CUP = "M-50 -62H50C52 -4 26 20 0 20C-26 20 -52 -4 -50 -62Z"
+
+
+def trophy(tier):
+    """About 150 x 170, centred. Like the crests, higher metals add stars, wings, a crown and a zombie's face."""
+    metal = METALS[tier]
+    wings = mirrored(at(-12, -30, solid(WING, metal, 6, 5), -10, .7)) if tier >= 2 else ""
+    handles = mirrored(cord("M44 -48Q74 -50 70 -22Q66 -4 38 0", 9, metal[1], 4))
+    face = icons.zombie_head() if tier >= 5 else icons.skull()
+    stars = min(3, 1 + (tier + 1) // 2)
+    gems = "".join(at(22 * (i - (stars - 1) / 2), 63, icons.star(metal), scale=.32) for i in range(stars))
+    return (wings + handles + solid(box(-11, 16, 22, 30, 4), metal, 4, 5)
+            + solid(box(-46, 42, 92, 38, 8), WOOD, 6, 5) + solid(box(-36, 50, 72, 26, 5), darker(WOOD, .35), 3, 3)
+            + gems + solid(CUP, metal, 10, 6) + solid(box(-56, -70, 112, 16, 7), metal, 4, 5)
+            + line("M-34 -44Q-34 -14 -16 2", 5, WHITE, .55) + at(0, -26, face, scale=.9)
+            + at(0, -94, icons.crown(), scale=1.1) * (tier >= 4))
+
+
+def trophy_button(tier, pressed):
+    """Sinks and shrinks a little when pressed, as the chests of this screen do."""
+    metal = METALS[tier]
+    return glow(0, 4, 70, metal[0], .4) + at(0, 14 + 3 * pressed, trophy(tier), 0, .74 - .05 * pressed)
+
+
+def niche():
+    """The stone frame that a trophy stands in."""
+    hollow = "M-58 78V-28C-58 -96 58 -96 58 -28V78Z"
+    light = glow(0, -10, 80, PURPLE.base, .5) + at(0, -20, effects.sunburst(90, STONE.light, 10, .35))
+    return (solid("M-72 86V-30C-72 -114 72 -114 72 -30V86Z", STONE, 9, 6) + flat(hollow, SLATE.shade)
+            + clipped(hollow, light)
+            + line(hollow, 5) + solid(box(-82, 70, 164, 22, 8), darker(STONE, .2), 5)
+            + line("M52 -62l-9 7l3 9M-60 30l8 6", 3))
+
+
+def reward_plate():
+    """The season's reward: a chest in its socket, and a field for what it holds."""
+    return (panel(0, 0, 480, 130, STONE, 24) + well(118, 16, 346, 90, radius=18)
+            + solid(oval(62, 58, 44), SLATE, 6, 5) + glow(62, 58, 40, YELLOW.light, .45)
+            + at(62, 60, icons.chest(), scale=1.05))
 
 
 def arena():
@@ -73,6 +116,13 @@ def waiting_room():
     yield picture("ui_stage_scene/arcade_game_start_effect.png", 360, 240,
                   glow(180, 118, 118, YELLOW.light, .8) + at(180, 118, effects.sunburst(118, YELLOW.light)))
     yield centred(f"{ROOM}/league/bronze.png", 180, 160, crest(1), scale=.52)
+    chevron = at(0, 0, icons.chevron(), scale=.85)
+    yield from button_pair(f"{ROOM}/arrow", 88, 88, lambda pressed: round_button(44, 44, 42, YELLOW, chevron, pressed))
+    yield picture(f"{ROOM}/reward_bg.png", 480, 130, reward_plate())
+    yield centred(f"{ROOM}/trophy_bg.png", 170, 200, at(0, 4, niche()))
+    for tier in range(len(METALS)):
+        yield from button_pair(f"{ROOM}/trophy{tier}", 150, 170,
+                               lambda pressed, tier=tier: at(75, 85, trophy_button(tier, pressed)))
     for league, (_, _, english, chinese) in enumerate(LEAGUES, 1):
         for language, name in (("en", english), ("cn", chinese)):
             yield picture(f"{ROOM}/league/{language}/league_{league}.png", 350, 350, badge(league, name))
