@@ -1,5 +1,9 @@
+#include <regex>
+
+#include "engine/ui/Label.h"
 #include "journeys/Shopper.h"
 #include "shop/character/ShopScene.h"
+#include "widgets/layout/Labels.h"
 
 using namespace engine;
 using namespace testing;
@@ -21,6 +25,23 @@ protected:
         game.waitForScene(SCENE_SHOP);
         game.stepSeconds(1);
         game.takeLog();
+    }
+
+    /// The server offers these parts as its characters, whatever it rolled.
+    void offer(std::vector<int> itemSeqs) {
+        game.server().setReplyHook([itemSeqs](server::OutgoingReply& reply) {
+            if (reply.path != api::kShopGetShopList.path) return;
+            static const std::regex character(R"(("product_type":6,[^}]*"item_seq":)\d+)");
+            std::string body;
+            std::size_t next = 0;
+            auto rest = reply.body.cbegin();
+            for (std::sregex_iterator row(reply.body.begin(), reply.body.end(), character), end; row != end; ++row) {
+                body.append(rest, (*row)[0].first).append((*row)[1]);
+                body += std::to_string(itemSeqs[next++ % itemSeqs.size()]);
+                rest = (*row)[0].second;
+            }
+            reply.body = body.append(rest, reply.body.cend());
+        });
     }
 
     void tapSlot(Vec2 slot) {
@@ -57,6 +78,28 @@ TEST_F(CharacterShopJourney, ACharacterIsBoughtOnceAndAChestIsOpened) {
     game.waitForScene(SCENE_MAIN);
     expectAgreementNowAndAfterARestart();
     EXPECT_FALSE(player().findShopItem(602)->isItemBuyPossible());
+}
+
+TEST_F(CharacterShopJourney, ALongNameKeepsToOneLineBetweenTheGradeAndThePicture) {
+    offer({10003, 20014, 10006});  // Samantha, Megan, Okabe
+    enter(0);
+    game.snapshot("character_shop_long_names");
+    const float oneLine = Label::create("Bronze", kGameFont, 25)->height();
+    const std::vector<ScreenNode> screen = game.tree();
+    const auto boxOf = [&](std::string_view image, const auto& where) {
+        const auto found = std::ranges::find_if(
+            screen, [&](const ScreenNode& node) { return node.image.ends_with(image) && where(node.box); });
+        return found != screen.end() ? found->box : Rect{};
+    };
+    for (const std::string name : {"'Shopaholic' Samantha", "'Unappreciated' Megan", "'Cat Spirit' Okabe"}) {
+        const ScreenNode label = game.waitFor({.text = name});
+        EXPECT_LE(dynamic_cast<const Label&>(*label.node).textSize().height, oneLine) << name;
+        const Rect card = boxOf("shop_item_box.png", [&](Rect box) { return box.contains(label.box.center()); });
+        const Rect picture = boxOf("char_bg.png", [&](Rect box) { return card.contains(box.center()); });
+        EXPECT_GE(label.box.x, card.x) << name;
+        EXPECT_LE(label.box.maxX(), card.maxX()) << name;
+        EXPECT_GE(label.box.y, picture.maxY()) << name;
+    }
 }
 
 TEST_F(CharacterShopJourney, TooLittleMoneyOrASpoiledReplyLeavesItUsable) {

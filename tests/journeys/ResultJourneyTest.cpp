@@ -91,6 +91,30 @@ protected:
         }
     }
 
+    /// The chest in sight, closed or open, lies over neither the gauge nor its figures.
+    void expectChestClearOfTheGauge() {
+        const std::vector<ScreenNode> screen = game.tree();
+        const auto meets = [](Rect a, Rect b) {
+            return a.x < b.maxX() && b.x < a.maxX() && a.y < b.maxY() && b.y < a.maxY();
+        };
+        const auto track = std::ranges::find_if(
+            screen, [](const ScreenNode& node) { return node.image.ends_with("league_chest_gage_bg.png"); });
+        ASSERT_NE(track, screen.end());
+        const auto figures = std::ranges::find_if(screen, [&](const ScreenNode& node) {
+            return node.type == "Label" && node.text.find('/') != std::string::npos &&
+                   track->box.contains(node.box.center());
+        });
+        ASSERT_NE(figures, screen.end());
+        int chests = 0;
+        for (const ScreenNode& chest : screen) {
+            if (!chest.image.starts_with("ui_chest/")) continue;
+            ++chests;
+            EXPECT_FALSE(meets(chest.box, track->box)) << chest.image;
+            EXPECT_FALSE(meets(chest.box, figures->box)) << chest.image << " over " << figures->text;
+        }
+        EXPECT_EQ(chests, 1);
+    }
+
     void expectServersRecord() {
         const server::PlayerState held = serverPlayer(game);
         EXPECT_TRUE(agreesWithServer(game));
@@ -199,6 +223,18 @@ TEST_F(ResultJourney, AVersusWinFillsTheGaugeAndOpensItsChest) {
     game.snapshot("result_versus_win");
     game.tap(kClose);
     game.waitForScene(SCENE_BATTLE_WAITING_ROOM);
+}
+
+TEST_F(ResultJourney, TheChestStandsBesideTheGaugeClosedAndOpen) {
+    begin([](server::PlayerState& player) { player.achievePoint = 95; });
+    showVersusResult(GameResult::Win);
+    game.waitFor({.image = "league_chest_gage_bg"});
+    game.snapshot("result_versus_chest_closed");
+    expectChestClearOfTheGauge();
+    openWholeChest();
+    game.waitFor(kClose);
+    game.snapshot("result_versus_chest_next");
+    expectChestClearOfTheGauge();
 }
 
 TEST_F(ResultJourney, AVersusDrawCountsNothingAndALossEndsTheStreak) {

@@ -13,6 +13,7 @@ namespace ProductSlot {
 namespace {
 
 constexpr float kChestWidth = 124;
+constexpr float kNameWidth = 164;
 constexpr int kDimZ = 2;
 
 constexpr int tagOf(ShopSlotTag tag) {
@@ -42,6 +43,12 @@ void addChest(Node& slot, const ShopItem& item) {
     Sprite& chest =
         addSprite(slot, item.getIconPath(), {.at = {slot.width() / 2, slot.height() - 96}, .anchor = anchor::kTop});
     if (chest.width() > 0) chest.setScale(kChestWidth / chest.width());
+}
+
+/// On one line, however long: two would fill the band up to the grade's line.
+void addName(Node& slot, std::string_view name, float y) {
+    Label& label = addLabel(slot, name, {.at = {slot.width() / 2, y}, .size = 25});
+    if (label.width() > kNameWidth) label.setScale(kNameWidth / label.width());
 }
 
 void addPrice(Node& slot, const ShopItem& item, float y) {
@@ -78,7 +85,7 @@ void createCharacterItemSlot(Menu& shelf, const ShopItem& item, int tag, Vec2 to
     slot.setPosition(topLeft - Vec2{0, top});
     addLabel(slot, League::getTextToLeagueType(item.getLeagueType()),
              {.at = {slot.width() / 2, top - 36}, .size = 20, .fitWidth = 160});
-    addLabel(slot, item.getName(), {.at = {slot.width() / 2, top - 60}, .size = 25, .fitWidth = 164});
+    addName(slot, item.getName(), top - 60);
 
     if (item.getItemType() == ShopProductType::Chest) {
         addChest(slot, item);

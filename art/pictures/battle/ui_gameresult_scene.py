@@ -10,6 +10,7 @@ from kit import (BLUE, GREEN, ORANGE, PURPLE, RED, SLATE, STEEL, STONE, YELLOW, 
 
 FOLDER = "ui_gameresult_scene"
 TITLE = (354, 118)
+GAUGE = (168, 38)
 
 
 def night_window(w, h, horizon, content="", moon_at=None):
@@ -105,8 +106,11 @@ def assets():
                         ("league_point", {"en": "League points", "ko": "리그 점수", "cn": "聯賽積分"})):
         yield from localized(f"{FOLDER}/result_{name}_text.png", 250, 56,
                              lambda text: label(6, 27, text, 34, anchor="start", max_width=240), **texts)
-    yield picture("ui_battlewaitingroom_scene/league_chest_gage_bg.png", 300, 38, gauge_track(2, 2, 296, 34))
-    yield picture("ui_battlewaitingroom_scene/league_chest_gage.png", 292, 32, gauge_bar(2, 3, 288, 26, GREEN))
+    # The result screen starts the gauge at x 210 and stands a chest 155 wide about x 460, so it ends short of 382.
+    yield picture("ui_battlewaitingroom_scene/league_chest_gage_bg.png", GAUGE[0], GAUGE[1],
+                  gauge_track(2, 2, GAUGE[0] - 4, GAUGE[1] - 4))
+    yield picture("ui_battlewaitingroom_scene/league_chest_gage.png", GAUGE[0] - 8, 32,
+                  gauge_bar(2, 3, GAUGE[0] - 12, 26, GREEN))
 
     yield centred(f"{FOLDER}/result_coin_bg.png", 150, 150,
                   effects.sunburst(74, YELLOW.light, 10, .9) + solid(oval(0, 0, 44), darker(ORANGE, .45), 5, 4))

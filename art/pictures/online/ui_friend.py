@@ -4,13 +4,21 @@ from kit import (BONE, INK, PALE, YELLOW, at, box, button, button_pair, centred,
                  picture, scenery)
 
 FOLDER = "ui_friend"
+CARD = 538, 154
+# Below the rule under the name, inside the slab's ink, as x, y, width and height.
+LOWER_HALF = 6, 66, 526, 80
+
+
+def pals():
+    """Two pals facing each other, whole, on the left of the lower half, where no button of the row stands."""
+    scale = .18
+    return at(76, 142, figure.fighter("gang"), scale=scale) + at(168, 142, figure.fighter("witch"), scale=scale, flip=True)
 
 
 def row():
-    """A pale slab for dark lettering, with two pals peering over its lower edge."""
-    pals = at(70, 122, figure.portrait("gang", 92), -8) + at(150, 126, figure.portrait("witch", 92), 8, flip=True)
-    return (panel(0, 0, 538, 154, PALE, 20, 8, 5) + line("M22 64H516", 3, PALE.shade)
-            + clipped(box(6, 66, 526, 80, 14), faded(pals, .9) + at(214, 146, scenery.grass(PALE.shade))))
+    """A pale slab for dark lettering."""
+    return (panel(0, 0, *CARD, PALE, 20, 8, 5) + line("M22 64H516", 3, PALE.shade)
+            + clipped(box(*LOWER_HALF, 14), faded(pals(), .9) + at(214, 146, scenery.grass(PALE.shade))))
 
 
 def waste_bin():
@@ -19,7 +27,7 @@ def waste_bin():
 
 
 def assets():
-    yield picture(f"{FOLDER}/friend_list_bg.png", 538, 154, row())
+    yield picture(f"{FOLDER}/friend_list_bg.png", *CARD, row())
     yield centred(f"{FOLDER}/icon_delete_n.png", 56, 64, at(0, -3, waste_bin()))
     yield centred(f"{FOLDER}/icon_delete_p.png", 56, 64, at(0, 3, waste_bin()))
     yield from button_pair("ui_signup/btn_select", 108, 72, lambda pressed: button(0, 0, 108, 72, YELLOW, pressed=pressed))
