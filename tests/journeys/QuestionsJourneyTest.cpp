@@ -235,6 +235,7 @@ TEST_P(QuestionJourney, TheBackKeyTakesItAwayWithWhatOpenedIt) {
 
     game.back();
     game.step();
+    game.snapshot(fmt::format("question_{}_after_back", row.name));
     EXPECT_FALSE(game.sees({.text = row.message})) << "the popup goes at once";
     if (row.after) game.waitForScene(*row.after);
     game.stepSeconds(1);

@@ -26,7 +26,7 @@ class CustomPopupDelegate : public virtual engine::Tracked {
 public:
     CustomPopupDelegate() = default;
     /// A copy answers for no popup.
-    CustomPopupDelegate(const CustomPopupDelegate& /*other*/) {}
+    CustomPopupDelegate(const CustomPopupDelegate& other) : Tracked(other) {}
     CustomPopupDelegate& operator=(const CustomPopupDelegate& /*other*/) { return *this; }
     ~CustomPopupDelegate() override;
 
