@@ -81,6 +81,30 @@ TEST_F(ShopPopupJourney, GoldAndHeartsAreBoughtWithCrosses) {
     expectAgreementNowAndAfterARestart();
 }
 
+TEST_F(ShopPopupJourney, TheBackKeyUnderAGoldRowsQuestionClosesTheShopAndTheQuestion) {
+    signIn(game, [](auto& state) { state.cash = 55; });
+    openWithoutOffers(kGoldPanel);
+    tapBuy(1);
+    const Vec2 yes = game.waitFor({.text = "Yes"}).box.center();
+    game.back();
+    game.step();
+    EXPECT_FALSE(isOpen());
+    EXPECT_FALSE(game.sees({.text = "Really purchase?"}));
+    EXPECT_EQ(game.findNode<CustomPopup>(), nullptr);
+    game.snapshot("shop_question_after_back");
+    game.tap(yes);
+    game.stepSeconds(1);
+    EXPECT_THAT(game.log().requests(api::kShopBuyShop), IsEmpty());
+
+    openWithoutOffers(kGoldPanel);
+    tapBuy(1);
+    press({.text = "Yes"});
+    confirm(kBought);
+    EXPECT_THAT(game.log().requests(api::kShopBuyShop), ElementsAre(EndsWith("product_seq=202&product_type=2")));
+    expectUsable();
+    EXPECT_TRUE(agreesWithServer(game));
+}
+
 TEST_F(ShopPopupJourney, ARefusedOrSpoiledPurchaseLeavesTheShopUsable) {
     signIn(game, [](auto& state) { state.cash = 45; });
     openWithoutOffers(kGoldPanel);

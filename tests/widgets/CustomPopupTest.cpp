@@ -35,15 +35,37 @@ TEST_F(CustomPopupTest, AQuestionKeepsTouchesFromTheScreenAndStaysUntilItsDelega
     EXPECT_TRUE(screenTakesTaps());
 }
 
-TEST_F(CustomPopupTest, ANoticeClosesItselfWhenItsDelegateIsGoneAndOnlyTheTopOneHearsTheTap) {
+TEST_F(CustomPopupTest, AQuestionGoesWithItsDelegateAndGivesTheScreenBack) {
+    auto departing = std::make_unique<CustomPopupDelegate>();
+    CustomPopup::showQuestion("Really purchase?", departing.get(), 201);
+    settle("question_of_a_window");
+    ASSERT_FALSE(screenTakesTaps());
+
+    departing.reset();
+    EXPECT_FALSE(game_.sees({.text = "Really purchase?"}));
+    EXPECT_EQ(game_.findNode<CustomPopup>(), nullptr);
+    EXPECT_TRUE(screenTakesTaps());
+}
+
+TEST_F(CustomPopupTest, OnlyThePopupsThatAnswerToADelegateGoWithItAndOnlyTheTopOneHearsTheTap) {
     popupReportingHere(CustomPopupKind::Confirm)->show();
-    auto departed = std::make_unique<CustomPopupDelegate>();
-    CustomPopup::showNetworkError(departed.get());
-    departed.reset();
-    settle("notice");
+    CustomPopup::showNotice("Payment was unsuccessful.");
+    auto window = std::make_unique<CustomPopupDelegate>();
+    auto screen = std::make_unique<CustomPopupDelegate>();
+    CustomPopup::showNotice("Buy Success", window.get());
+    CustomPopup::showNotice("Handed on", window.get())->setDelegate(screen.get());
+    settle("notices");
+
+    std::make_unique<CustomPopupDelegate>(*window).reset();
+    EXPECT_TRUE(game_.sees({.text = "Buy Success"})) << "a copy answers for none of them";
+    window.reset();
+    EXPECT_FALSE(game_.sees({.text = "Buy Success"}));
+    EXPECT_TRUE(game_.sees({.text = "Handed on"}));
+    screen->dismissPopups();
+    EXPECT_FALSE(game_.sees({.text = "Handed on"}));
 
     game_.tap({.text = "Confirm"});
-    EXPECT_FALSE(game_.sees({.text = "unstable"}));
+    EXPECT_FALSE(game_.sees({.text = "unsuccessful"})) << "a notice for nobody stays until its button";
     EXPECT_THAT(events_, IsEmpty());
     game_.tap({.text = "Confirm"});
     EXPECT_THAT(events_, ElementsAre("confirm 7"));

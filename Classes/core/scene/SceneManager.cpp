@@ -12,6 +12,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Director.h"
+#include "widgets/popup/CustomPopup.h"
 
 using namespace engine;
 
@@ -58,6 +59,13 @@ Action whileOnTop(Node* layer, std::function<void()> change) {
         if (layer && isOnTop(*layer)) return change();
         log("A scene change from a screen that is being replaced is dropped");
     });
+}
+
+/// Closes the iris over a screen that leaves, then makes the change. The screen's popups go at once: it is leaving, so
+/// no answer to them could still be carried out.
+void leave(Node* layer, std::function<void()> change) {
+    if (auto* owner = dynamic_cast<CustomPopupDelegate*>(layer)) owner->dismissPopups();
+    SceneManager::animationChangeScene(layer, whileOnTop(layer, std::move(change)));
 }
 
 void popAndPush(Ref<Scene> scene) {
@@ -110,7 +118,7 @@ void SceneManager::open(SceneId id) {
 }
 
 void SceneManager::changeScene(Node* layer, SceneId from, SceneId to) {
-    animationChangeScene(layer, whileOnTop(layer, [this, from, to] { changeScene(from, to); }));
+    leave(layer, [this, from, to] { changeScene(from, to); });
 }
 
 void SceneManager::changeBeginScene(Node* layer, SceneId from) {
@@ -136,7 +144,7 @@ void SceneManager::changeGameScene(Node* layer, SceneId from, GameMode mode, int
     GameAnalytics::currentScreen("BATTLE (ARCADE)");
     record(from, SCENE_GAME);
     const BattleSetup setup{.mode = mode, .number = number, .stage = stage, .tutorial = tutorial};
-    animationChangeScene(layer, whileOnTop(layer, [this, setup] { popAndPush(buildBattle(setup)); }));
+    leave(layer, [this, setup] { popAndPush(buildBattle(setup)); });
 }
 
 void SceneManager::changeGameScene(SceneId from, GameMode mode, int number, const std::string& fightText) {

@@ -1,6 +1,7 @@
 #include "widgets/popup/CustomPopup.h"
 
 #include <limits>
+#include <utility>
 
 #include "engine/base/NotificationCenter.h"
 #include "engine/scene/Director.h"
@@ -21,6 +22,16 @@ std::string noticeTitle() {
 }
 
 }  // namespace
+
+CustomPopupDelegate::~CustomPopupDelegate() {
+    dismissPopups();
+}
+
+void CustomPopupDelegate::dismissPopups() {
+    for (const Weak<CustomPopup>& popup : std::exchange(popups_, {})) {
+        if (popup) popup->dismiss();
+    }
+}
 
 void CustomPopupDelegate::onClickConfirmButton(CustomPopup* popup, int /*index*/) {
     popup->dismiss();
@@ -77,6 +88,14 @@ Ref<CustomPopup> CustomPopup::showNetworkError(CustomPopupDelegate* delegate, in
     return showNotice(
         LocalizedString("TEXT_COMMON_NETWORK_ERROR", "Network connection is unstable.\nPlease try again."), delegate,
         index);
+}
+
+void CustomPopup::setDelegate(CustomPopupDelegate* delegate) {
+    if (delegate_) std::erase(delegate_->popups_, this);
+    delegate_ = delegate;
+    if (delegate == nullptr) return;
+    std::erase_if(delegate->popups_, [](const Weak<CustomPopup>& popup) { return !popup; });
+    delegate->popups_.emplace_back(this);
 }
 
 void CustomPopup::show() {

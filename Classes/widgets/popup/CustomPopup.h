@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/Layer.h"
 
@@ -19,12 +20,28 @@ enum class CustomPopupKind {
 
 /// Hears a popup's buttons. A popup with a delegate never closes itself: the delegate dismisses it, which is all that
 /// the operations do unless they are overridden.
+///
+/// The popups that answer to a delegate go with it, for their buttons would no longer do what they say.
 class CustomPopupDelegate : public virtual engine::Tracked {
 public:
+    CustomPopupDelegate() = default;
+    /// A copy answers for no popup.
+    CustomPopupDelegate(const CustomPopupDelegate& other) : Tracked(other) {}
+    CustomPopupDelegate& operator=(const CustomPopupDelegate& /*other*/) { return *this; }
+    ~CustomPopupDelegate() override;
+
     virtual void onClickConfirmButton(CustomPopup* popup, int index);
     virtual void onClickPositiveButton(CustomPopup* popup, int index);
     virtual void onClickNegativeButton(CustomPopup* popup, int index);
     virtual void onClickBackButton(CustomPopup* popup, int index);
+
+    /// Dismisses every popup that answers to this delegate. For an owner that goes before its life ends.
+    void dismissPopups();
+
+private:
+    friend class CustomPopup;
+
+    std::vector<engine::Weak<CustomPopup>> popups_;
 };
 
 /// The game's modal popup. It is set up, then shown in one of its forms over the running scene:
@@ -77,7 +94,8 @@ public:
     /// The caller's number, handed back with every click.
     void setIndex(int index) { index_ = index; }
     int getIndex() const { return index_; }
-    void setDelegate(CustomPopupDelegate* delegate) { delegate_ = delegate; }
+    /// The popup goes when its delegate does.
+    void setDelegate(CustomPopupDelegate* delegate);
     void setTitle(std::string_view title) { title_ = title; }
     void setMesasge(std::string_view message) { message_ = message; }
     /// An empty caption keeps "Yes" and "No".
