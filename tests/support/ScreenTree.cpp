@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/scene/Director.h"
+#include "engine/scene/DrawLayers.h"
 
 using namespace engine;
 
@@ -34,13 +35,20 @@ ScreenNode entryOf(Node& node) {
                        node.isReachableAt(box.center())};
 }
 
-void collect(Node& node, std::vector<ScreenNode>& list) {
+/// As the renderer walks the tree.
+void collect(Node& node, DrawLayers& layers, std::vector<ScreenNode>& list) {
     if (!node.isVisible()) return;
+    const DrawLayers::Entered entered(layers, node);
     auto child = node.children().begin();
     const auto end = node.children().end();
-    for (; child != end && (*child)->zOrder() < 0; ++child) collect(**child, list);
-    list.push_back(entryOf(node));
-    for (; child != end; ++child) collect(**child, list);
+    for (; child != end && (*child)->zOrder() < 0; ++child) collect(**child, layers, list);
+    if (layers.drawsNow()) list.push_back(entryOf(node));
+    for (; child != end; ++child) collect(**child, layers, list);
+}
+
+void collectTree(Node& root, std::vector<ScreenNode>& list) {
+    DrawLayers layers;
+    layers.walk(root, [&](Node& node) { collect(node, layers, list); });
 }
 
 bool matches(const ScreenNode& node, const Find& query) {
@@ -53,8 +61,8 @@ bool matches(const ScreenNode& node, const Find& query) {
 
 std::vector<ScreenNode> listScreen() {
     std::vector<ScreenNode> list;
-    if (Scene* scene = Director::get().runningScene()) collect(*scene, list);
-    for (const Ref<Node>& child : Director::get().overlay().children()) collect(*child, list);
+    if (Scene* scene = Director::get().runningScene()) collectTree(*scene, list);
+    for (const Ref<Node>& child : Director::get().overlay().children()) collectTree(*child, list);
     return list;
 }
 
