@@ -46,6 +46,7 @@ void CustomPopup::toast(std::string_view text) {
     panel.setCascade(true);
     panel.setOpacity(0);
     panel.runAction(act::sequence({act::fadeIn(0.5F), act::delay(3), act::fadeOut(0.5F), act::call(close)}));
+    popup->setDrawLayer(screenLayer::kToast);
     popup->present();
 }
 
