@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 
@@ -51,6 +52,12 @@ void collectTree(Node& root, std::vector<ScreenNode>& list) {
     layers.walk(root, [&](Node& node) { collect(node, layers, list); });
 }
 
+/// The popup or screen that the node belongs to.
+const Node* topLevelOf(const Node* node) {
+    while (node->parent() != nullptr && node->parent() != Director::get().runningScene()) node = node->parent();
+    return node;
+}
+
 bool matches(const ScreenNode& node, const Find& query) {
     return node.inSight && node.image.find(query.image) != std::string::npos &&
            node.text.find(query.text) != std::string::npos && node.tag == query.tag.value_or(node.tag) &&
@@ -70,9 +77,18 @@ std::optional<ScreenNode> bestMatch(const std::vector<ScreenNode>& screen, const
     const auto preferred = [&](const ScreenNode& node) {
         return query.text.empty() ? node.button : node.text == query.text;
     };
+    std::vector<const Node*> besides;
+    for (const ScreenNode& node : screen) {
+        if (!query.beside.empty() && node.inSight && node.text.find(query.beside) != std::string::npos)
+            besides.push_back(topLevelOf(node.node));
+    }
+    const auto isBeside = [&](const ScreenNode& node) {
+        return query.beside.empty() || std::ranges::find(besides, topLevelOf(node.node)) != besides.end();
+    };
     const ScreenNode* best = nullptr;
     for (const ScreenNode& node : screen) {
-        if (matches(node, query) && (best == nullptr || preferred(node) || !preferred(*best))) best = &node;
+        if (matches(node, query) && isBeside(node) && (best == nullptr || preferred(node) || !preferred(*best)))
+            best = &node;
     }
     return best != nullptr ? std::optional(*best) : std::nullopt;
 }
@@ -83,5 +99,6 @@ std::string describe(const Find& query) {
     if (!query.text.empty()) parts.push_back(fmt::format("the text \"{}\"", query.text));
     if (query.tag) parts.push_back(fmt::format("the tag {}", *query.tag));
     if (!query.type.empty()) parts.push_back(fmt::format("the type {}", query.type));
+    if (!query.beside.empty()) parts.push_back(fmt::format("beside the text \"{}\"", query.beside));
     return fmt::format("{}", fmt::join(parts, " and "));
 }

@@ -141,12 +141,16 @@ TEST_F(HangingPopupsJourney, AMissionToastLiesOverANoticeThatCameAfterIt) {
         std::ranges::find_if(screen, [](const ScreenNode& node) { return node.text.starts_with(kNetworkError.text); });
     ASSERT_NE(notice, screen.end());
     const auto [firstOfNotice, lastOfNotice] = span(screen, popupOf(*notice));
-    EXPECT_GT(toast - screen.begin(), lastOfNotice)
-        << "the toast lies under the notice's " << screen[lastOfNotice].type << " " << screen[lastOfNotice].image;
+    EXPECT_GT(toast - screen.begin(), lastOfNotice) << "the toast lies under the notice's " << screen[lastOfNotice].type
+                                                    << " " << screen[lastOfNotice].image << screen[lastOfNotice].text;
 
-    game.stepSeconds(4);
-    EXPECT_FALSE(game.sees({.text = toast->text}));
-    press(kConfirm);
+    const std::string toastText = toast->text;
+    game.tap({.text = "Confirm", .beside = toastText});
+    game.stepSeconds(0.2);
+    EXPECT_FALSE(game.sees({.text = toastText})) << "the toast's button answers over the notice";
+    EXPECT_TRUE(game.sees(kNetworkError));
+    press({.text = "Confirm", .beside = kNetworkError.text});
+    EXPECT_FALSE(game.sees(kNetworkError));
     EXPECT_TRUE(lobbyAnswers());
 }
 
