@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -49,7 +50,10 @@ private:
     int layer_ = 0;
     int highest_ = 0;
     int everywhere_ = 0;
+    /// The layers of the nodes being walked, innermost last; kept between frames so that a frame allocates nothing.
     std::vector<int> entered_;
+    /// Where the innermost walk's nodes begin.
+    std::size_t walkBase_ = 0;
 };
 
 }  // namespace engine
