@@ -90,6 +90,24 @@ TEST_F(DrawingTest, OrderOpacityAndBlending) {
     EXPECT_EQ(Renderer::get().drawCalls(), 1) << "small pictures share a page, whatever their blending";
 }
 
+TEST_F(DrawingTest, AHigherLayerLiesOverLaterSiblingsAndStaysInsideItsClip) {
+    Sprite& raised = put(Sprite::create(plain(kRed)), {100, 100});
+    raised.setDrawLayer(1);
+    raised.addChild(Sprite::create(plain(kBlue)))->setPosition({100, 50});
+    raised.addChild(Sprite::create(plain(kBlue)))->setPosition({50, 150});
+    raised.children().back()->setDrawLayer(0);
+    put(Sprite::create(plain(kGreen, 300)), {150, 150});
+    ClipNode& window = put(ClipNode::create(Size{100, 100}), {400, 400});
+    Sprite& clipped = *window.addChild(Sprite::create(plain(kRed, 300)));
+    clipped.setDrawLayer(1);
+    draw();
+    EXPECT_TRUE(shows({70, 100}, kRed)) << "over the green square added after it";
+    EXPECT_TRUE(shows({170, 100}, kBlue)) << "a child goes with its parent";
+    EXPECT_TRUE(shows({100, 220}, kGreen)) << "a child of its own layer stays beneath";
+    EXPECT_TRUE(shows({450, 450}, kRed));
+    EXPECT_TRUE(shows({520, 450}, kBlack)) << "the clip holds on the higher layer";
+}
+
 TEST_F(DrawingTest, OnlyWhatIsOffThePixelGridIsSmoothed) {
     Image stripes({300, 300}, kRed);
     for (std::size_t at = 1; at < stripes.pixels.size(); at += 2) stripes.pixels[at] = kBlue;

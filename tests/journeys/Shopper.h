@@ -28,10 +28,11 @@ protected:
         game.stepSeconds(1);
     }
 
+    /// Closes the notice by its own button, also when the toast of a mission that the purchase completed lies over it.
     void confirm(const Find& notice) {
         game.waitFor(notice);
         game.stepSeconds(0.6);
-        press({.text = "Confirm"});
+        press({.text = "Confirm", .beside = notice.text});
         EXPECT_FALSE(game.sees(notice));
     }
 

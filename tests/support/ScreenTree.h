@@ -34,6 +34,8 @@ struct Find {
     std::string text;
     std::optional<int> tag;
     std::string type;
+    /// Any part of a text that the same popup or screen shows: the top-level node under the scene that holds both.
+    std::string beside;
 };
 
 /// The visible nodes of the running scene and the overlay, in drawing order.

@@ -95,7 +95,8 @@ void buyGoldAndHearts(Visitor& visitor) {
         visitor.press({.image = tab});
         visitor.press(kFirstRow);
         visitor.press(kYes);
-        visitor.press({.text = "Confirm"});
+        // A mission that the purchase completes lays its toast, with a button of the same name, over the notice.
+        visitor.press({.text = "Confirm", .beside = "Buy Success"});
     }
     visitor.returnToLobby();
 }

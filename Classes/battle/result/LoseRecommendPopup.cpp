@@ -41,7 +41,7 @@ void LoseRecommendPopup::initUI() {
     addFadingDim(*this, {.at = kScreenCenter}, kQuickDimSeconds);
     Node& panel = addGroup(*this, {.at = motion::kAboveScreen, .z = 1});
     motion::dropIn(panel);
-    addSprite(panel, "custompopup_img/title_chain.png", {.at = {360, 1140}, .anchor = anchor::kBottom});
+    addHangingChain(panel, "custompopup_img/title_chain.png", {.at = {360, 1140}, .anchor = anchor::kBottom});
     PopupFrame::add(panel, kFrameSize, {360, kFrameBottom}, anchor::kBottom, 1);
     addLocalizedSprite(panel, "recommendpopup_bg.png", kResultFolder,
                        {.at = {356.5, kFrameBottom + 66}, .anchor = anchor::kBottom, .z = 2});

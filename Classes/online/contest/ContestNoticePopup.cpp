@@ -24,7 +24,7 @@ void ContestNoticePopup::popupShow(const Ref<Contest>& contest) {
     enableTouch({.priority = kControlsPriority, .swallows = true});
     addBackdrop(*this);
     Node& panel = addGroup(*this, {.at = motion::kAboveScreen});
-    addSprite(panel, "custompopup_img/title_chain.png", {.at = {360, kPanelTop - 10}, .anchor = anchor::kBottom});
+    addHangingChain(panel, "custompopup_img/title_chain.png", {.at = {360, kPanelTop - 10}, .anchor = anchor::kBottom});
     PopupFrame::add(panel, kPanelSize, {360, kPanelTop}, anchor::kTop, 0);
     const Vec2 foot{360, kPanelTop - kPanelSize.height + 66};
     addPoster(panel, foot);

@@ -41,7 +41,7 @@ FriendScene::FriendScene()
       lobbyReceiver_(LoadBalancingListener::getInstance().getRevMsgListener()) {
     addNineSlice(panel(), DialogParts::kFrame, DialogParts::kFrameMiddle, {348, 486},
                  {.at = {360, 139}, .anchor = anchor::kBottom, .z = 1, .scale = 2});
-    addSprite(panel(), DialogParts::kChain, {.at = {360, 1034}, .anchor = anchor::kBottom});
+    addHangingChain(panel(), DialogParts::kChain, {.at = {360, 1034}, .anchor = anchor::kBottom});
     menu().setTag(kTabMenuTag);
     addTab(Tab::List, LocalizedString("TEXT_TAB_FRIEND_LIST", "List"));
     addTab(Tab::Requests, LocalizedString("TEXT_TAB_FRIEND_REQUEST", "Request"));

@@ -15,4 +15,5 @@
 #include "widgets/layout/Labels.h"
 #include "widgets/layout/Motions.h"
 #include "widgets/layout/Pictures.h"
+#include "widgets/layout/ScreenLayers.h"
 #include "widgets/layout/UiSound.h"

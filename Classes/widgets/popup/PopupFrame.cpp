@@ -50,8 +50,8 @@ Node& addHanging(Node& parent, Size size, float top) {
 }
 
 void addChain(Node& parent, float top) {
-    addSprite(parent, "custompopup_img/title_chain.png",
-              {.at = {kScreenCenter.x, kScreenSize.height - (top + 50)}, .anchor = anchor::kBottom});
+    addHangingChain(parent, "custompopup_img/title_chain.png",
+                    {.at = {kScreenCenter.x, kScreenSize.height - (top + 50)}, .anchor = anchor::kBottom});
 }
 
 void addClose(Node& parent, Vec2 at, OnClick onClick) {

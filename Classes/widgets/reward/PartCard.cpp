@@ -64,7 +64,7 @@ std::string fullName(const AvatarParts& part) {
 }
 
 void addHeader(Node& card, bool newPart, bool chain) {
-    if (chain) addSprite(card, DialogParts::kChain, {.at = {360, 1106}, .anchor = anchor::kBottom});
+    if (chain) addHangingChain(card, DialogParts::kChain, {.at = {360, 1106}, .anchor = anchor::kBottom});
     addSprite(card, DialogParts::kNormalTitle, {.at = {360, 1141}, .z = 5});
     addLocalizedSprite(card, newPart ? "get_parts_title.png" : "get_item_title.png",
                        newPart ? "common_dialog/get_parts" : "common_dialog/get_item", {.at = {360, 1130}, .z = 11});

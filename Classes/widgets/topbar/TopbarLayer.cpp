@@ -194,7 +194,13 @@ void TopbarLayer::setPressed(std::optional<std::size_t> panel) {
 }
 
 void TopbarLayer::openShop(int tab) {
-    addChild(ShopPopup::create(this, static_cast<ShopTab>(tab)), -1, kShopTag)->showAni();
+    auto* shop = addChild(ShopPopup::create(this, static_cast<ShopTab>(tab)), -1, kShopTag);
+    shop->setDrawLayer(screenLayer::kScreen);
+    shop->showAni();
+}
+
+std::optional<int> TopbarLayer::drawLayer() const {
+    return isChainHanging() ? std::optional(screenLayer::kTopBar) : Layer::drawLayer();
 }
 
 void TopbarLayer::onExit() {

@@ -6,6 +6,7 @@ namespace engine {
 
 void ClipNode::visit(Renderer& renderer, const Transform& parentToWorld) {
     if (!isVisible()) return;
+    const DrawLayers::Entered entered(renderer.layers(), *this);
     const Transform toWorld = parentToWorld * toParent();
     if (stencil_) {
         renderer.pushStencil(*stencil_, toWorld, threshold_);

@@ -102,7 +102,11 @@ void Renderer::drawFrame() {
 }
 
 void Renderer::drawFrame(Node& root) {
-    frame([&] { root.visit(*this, {}); });
+    frame([&] { drawTree(root); });
+}
+
+void Renderer::drawTree(Node& root) {
+    layers_.walk(root, [this](Node& node) { node.visit(*this, {}); });
 }
 
 Image Renderer::capture() const {
@@ -138,7 +142,7 @@ const Region& Renderer::place(Texture& texture) {
         texture.placement_ = device_->store.upload(texture);
         if (Node* content = texture.content()) {
             device_->canvas.beginTexture(texture.placement_->texture, texture.size_);
-            content->visit(*this, {});
+            drawTree(*content);
             device_->canvas.end();
         }
     }
@@ -204,6 +208,7 @@ void Renderer::popClipRect() {
 
 void Renderer::pushStencil(Node& stencil, const Transform& parentToWorld, float alphaThreshold) {
     device_->canvas.beginStencil(alphaThreshold);
+    const DrawLayers::Everywhere everywhere(layers_);
     stencil.visit(*this, parentToWorld);
     device_->canvas.endStencil();
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Blend.h"
 #include "engine/render/Placement.h"
 #include "engine/render/Window.h"
+#include "engine/scene/DrawLayers.h"
 
 namespace engine {
 
@@ -62,6 +63,10 @@ public:
 
     // For nodes, while a frame is drawn. Colours are not premultiplied.
 
+    /// Draws a tree that has no parent, layer by layer.
+    void drawTree(Node& root);
+    DrawLayers& layers() { return layers_; }
+
     /// Stretches `source`, in pixels from the texture's top left, over `target`. A negative extent mirrors.
     void drawTexture(Texture& texture, const Rect& source, const Rect& target, const Transform& toWorld, Color color,
                      Blend blend = Blend::Normal);
@@ -89,6 +94,7 @@ private:
     std::unique_ptr<Window> window_;
     std::optional<Viewport> hostViewport_;
     std::unique_ptr<Device> device_;
+    DrawLayers layers_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 
@@ -54,8 +55,8 @@ void Director::step() {
 }
 
 void Director::draw(Renderer& renderer) {
-    if (running_) running_->visit(renderer, {});
-    overlay_->visit(renderer, {});
+    if (running_) renderer.drawTree(*running_);
+    renderer.drawTree(*overlay_);
 }
 
 void Director::shutDown() {

@@ -208,6 +208,7 @@ void Node::cleanup() {
 
 void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
     if (!visible_) return;
+    const DrawLayers::Entered entered(renderer.layers(), *this);
     const Transform world = parentToWorld * toParent();
     const bool clips = clipsChildren();
     if (clips) renderer.pushClipRect(world.apply(Rect{{}, contentSize_}));
@@ -218,7 +219,7 @@ void Node::visit(Renderer& renderer, const Transform& parentToWorld) {
 void Node::visitContents(Renderer& renderer, const Transform& toWorld) {
     std::size_t i = 0;
     for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(renderer, toWorld);
-    draw(renderer, toWorld);
+    if (renderer.layers().drawsNow()) draw(renderer, toWorld);
     for (; i < children_.size(); ++i) children_[i]->visit(renderer, toWorld);
 }
 

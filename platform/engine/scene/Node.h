@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,7 +27,8 @@ struct NodeDescription {
 };
 
 /// An element of the scene graph. Children draw by z, then in order of adding, negative z before their parent,
-/// and are placed from the parent's bottom left corner.
+/// and are placed from the parent's bottom left corner. A node on a higher drawing layer (DrawLayers) lies over all
+/// that is on lower ones.
 class Node : public Object {
 public:
     Node();
@@ -73,6 +75,10 @@ public:
     int zOrder() const { return zOrder_; }
     /// Puts the node in front of its siblings of that z.
     void setZOrder(int z);
+
+    /// The drawing layer of the node and of all below it that have none of their own; none means the parent's.
+    virtual std::optional<int> drawLayer() const { return drawLayer_; }
+    void setDrawLayer(std::optional<int> layer) { drawLayer_ = layer; }
 
     // Place and shape.
 
@@ -188,6 +194,7 @@ private:
     float rotationY_ = 0;
     int tag_ = kNoTag;
     int zOrder_ = 0;
+    std::optional<int> drawLayer_;
     Color color_;
     bool visible_ = true;
     bool cascade_ = false;

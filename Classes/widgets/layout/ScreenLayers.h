@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string_view>
+
+#include "widgets/layout/Pictures.h"
+
+/// What lies over what on a screen, whatever the z and the place in the tree (engine::DrawLayers).
+namespace screenLayer {
+/// The screen and every popup or window over it.
+inline constexpr int kScreen = 0;
+/// The top bar's strip, while a popup hangs over it: the chains come from behind the figures, not across them.
+inline constexpr int kTopBar = 1;
+/// A toast is never under a popup's veil or its chains, however late the popup came.
+inline constexpr int kToast = 2;
+}  // namespace screenLayer
+
+/// A chain from which a popup's frame hangs. While one is on stage, the top bar lies over the popups.
+engine::Sprite& addHangingChain(engine::Node& parent, std::string_view path, const NodeOptions& options);
+bool isChainHanging();
