@@ -61,7 +61,11 @@ CommonDialog::CommonDialog(int width, int height, int top, CommonDialogTitleStyl
     const int left = (static_cast<int>(kScreenSize.width) - width) / 2;
     addNineSlice(*this, DialogParts::kFrame, DialogParts::kFrameMiddle, {width / 2, height / 2},
                  {.at = {left, belowTop(0).y}, .anchor = anchor::kTopLeft, .z = 3, .scale = 2});
-    if (chain) addHangingChain(*this, DialogParts::kChain, {.at = belowTop(35), .anchor = anchor::kBottom});
+    if (chain) {
+        addHangingChain(*this, DialogParts::kChain, {.at = belowTop(35), .anchor = anchor::kBottom});
+    } else {
+        reachTopBar(*this);
+    }
     addTitle(style);
 }
 

@@ -7,8 +7,8 @@ using namespace engine;
 
 namespace {
 
-/// Every chain still alive; only those on stage count.
-std::vector<Weak<Node>>& chains() {
+/// Every chain and window still alive that reaches the top bar; only those on stage count.
+std::vector<Weak<Node>>& reaching() {
     static std::vector<Weak<Node>> made;
     return made;
 }
@@ -17,11 +17,15 @@ std::vector<Weak<Node>>& chains() {
 
 Sprite& addHangingChain(Node& parent, std::string_view path, const NodeOptions& options) {
     Sprite& chain = addSprite(parent, path, options);
-    std::erase_if(chains(), [](const Weak<Node>& made) { return !made; });
-    chains().emplace_back(&chain);
+    reachTopBar(chain);
     return chain;
 }
 
-bool isChainHanging() {
-    return std::ranges::any_of(chains(), [](const Weak<Node>& chain) { return chain && chain->isRunning(); });
+void reachTopBar(Node& window) {
+    std::erase_if(reaching(), [](const Weak<Node>& made) { return !made; });
+    reaching().emplace_back(&window);
+}
+
+bool isTopBarReached() {
+    return std::ranges::any_of(reaching(), [](const Weak<Node>& node) { return node && node->isRunning(); });
 }

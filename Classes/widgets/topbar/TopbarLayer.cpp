@@ -200,7 +200,7 @@ void TopbarLayer::openShop(int tab) {
 }
 
 std::optional<int> TopbarLayer::drawLayer() const {
-    return isChainHanging() ? std::optional(screenLayer::kTopBar) : Layer::drawLayer();
+    return isTopBarReached() ? std::optional(screenLayer::kTopBar) : Layer::drawLayer();
 }
 
 void TopbarLayer::onExit() {

@@ -48,8 +48,8 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
     void onExit() override;
-    /// While a popup hangs over the screen, the strip lies over it, so that its chains do not cross the figures. A
-    /// shop that the bar opened stays with the screen.
+    /// While a popup hangs over the screen, or a window reaches up to the strip, the strip lies over it, so that its
+    /// chains and title do not cross the figures. A shop that the bar opened stays with the screen.
     std::optional<int> drawLayer() const override;
     void httpRequestListener(const ApiReply& reply) override;
 

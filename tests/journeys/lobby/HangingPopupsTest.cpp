@@ -1,4 +1,5 @@
 #include "LobbyJourney.h"
+#include "lobby/attendance/CheckAttendanceLayer.h"
 #include "lobby/mission/MissionContent.h"
 #include "shop/ShopItem.h"
 #include "shop/popup/ShopPopup.h"
@@ -67,6 +68,21 @@ protected:
         return AssertionSuccess();
     }
 
+    /// Nothing of `window` draws after the first of the top bar's figures.
+    AssertionResult figuresLieOver(const Node& window) {
+        const std::vector<ScreenNode> screen = game.tree();
+        const TopbarLayer& bar = lobby().topbar();
+        const auto firstFigure = std::ranges::find_if(
+            screen, [&bar](const ScreenNode& node) { return node.node->parent() == bar.childByTag(kCrossDigits); });
+        if (firstFigure == screen.end()) return AssertionFailure() << "the top bar shows no figure";
+        const std::size_t last = span(screen, window).second;
+        if (last > static_cast<std::size_t>(firstFigure - screen.begin())) {
+            return AssertionFailure() << firstFigure->image << " lies under " << screen[last].image
+                                      << screen[last].text;
+        }
+        return AssertionSuccess();
+    }
+
     /// A notice, as when the lobby's push registration is refused.
     void showNotice() {
         spoil(api::kUserUpdateUserPush, R"({"status": 1})");
@@ -120,6 +136,15 @@ TEST_F(HangingPopupsJourney, TheTopBarsFiguresLieOverTheChainsOfEveryPopup) {
     EXPECT_TRUE(figuresLieOverChains()) << "a question";
     press({.text = "No"});
     EXPECT_TRUE(lobbyAnswers());
+}
+
+TEST_F(HangingPopupsJourney, TheDailyBonusWhoseTitleReachesUpToTheTopBarLeavesItsFiguresReadable) {
+    signIn(game);
+    game.stepSeconds(1);
+    const Node& board = *lobby().addChild(makeRef<CheckAttendanceLayer>(Attendance{.day = 2}), 100, LAYER_ATTENDANCE);
+    game.stepSeconds(1);
+    game.snapshot("reaching_daily_bonus");
+    EXPECT_TRUE(figuresLieOver(board));
 }
 
 TEST_F(HangingPopupsJourney, AMissionToastLiesOverANoticeThatCameAfterIt) {
