@@ -21,9 +21,6 @@ constexpr std::string_view kRefillTimer = "Timer";
 constexpr std::string_view kPlus = "ui_main_scene/btn_plus_n.png";
 constexpr std::string_view kPlusPressed = "ui_main_scene/btn_plus_p.png";
 constexpr int kFirstPlusTag = 101;
-constexpr int kFirstHeartTag = 900;
-constexpr int kGoldNumberTag = 1000;
-constexpr int kCrossNumberTag = 1001;
 
 struct PanelPlace {
     float left;

@@ -26,6 +26,11 @@ class TopbarLayer : public engine::Layer, public IHttpRequestListener {
 public:
     /// An open shop is the bar's child with this tag.
     static constexpr int kShopTag = 6666;
+    /// The children that hold the gold's and the crosses' digits, and the first of the hearts.
+    static constexpr int kGoldNumberTag = 1000;
+    static constexpr int kCrossNumberTag = 1001;
+    static constexpr int kFirstHeartTag = 900;
+    static constexpr int kHearts = 5;
     /// Posted when gold or hearts have changed behind a screen's back; the screen answers with dataLoad.
     static constexpr std::string_view kDataLoadNotification = "TopBarDataLoad";
 
@@ -70,7 +75,7 @@ private:
     void openShop(int tab);
 
     std::array<Panel, 3> panels_;
-    std::array<engine::Ref<engine::Node>, 5> heartIcons_;
+    std::array<engine::Ref<engine::Node>, kHearts> heartIcons_;
     engine::Ref<engine::Node> goldNumber_;
     engine::Ref<engine::Node> crossNumber_;
     engine::Ref<engine::Node> heartMark_;

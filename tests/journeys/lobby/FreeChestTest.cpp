@@ -21,7 +21,7 @@ protected:
     }
 
     std::string goldOnTopbar() {
-        const engine::Node* number = lobby().topbar().childByTag(1000);
+        const engine::Node* number = lobby().topbar().childByTag(TopbarLayer::kGoldNumberTag);
         std::string digits;
         for (const ScreenNode& entry : game.tree()) {
             if (entry.node->parent() == number) digits += entry.image.at(entry.image.rfind('_') + 1);

@@ -11,10 +11,6 @@ using namespace testing;
 namespace {
 
 constexpr Vec2 kGoldPanel{120, 1232};
-constexpr int kGoldDigits = 1000;
-constexpr int kCrossDigits = 1001;
-constexpr int kFirstHeart = 900;
-constexpr int kLastHeart = 904;
 
 bool isWithin(const Node* node, const Node& ancestor) {
     for (; node != nullptr; node = node->parent()) {
@@ -43,22 +39,30 @@ const CustomPopup& popupOf(const ScreenNode& entry) {
 /// What hangs popups over the lobby, and what must stay readable or in front when they do.
 class HangingPopupsJourney : public LobbyJourney {
 protected:
-    /// The top bar's gold, crosses and hearts lie over every chain and every darkened backdrop on the screen.
-    AssertionResult figuresLieOverChains() {
-        const std::vector<ScreenNode> screen = game.tree();
+    /// In drawing order, the first of the top bar's gold, crosses and hearts.
+    std::optional<std::size_t> firstFigure(const std::vector<ScreenNode>& screen) {
         const TopbarLayer& bar = lobby().topbar();
         const auto isFigure = [&bar](const Node& node) {
             const Node* parent = node.parent();
-            return parent == bar.childByTag(kGoldDigits) || parent == bar.childByTag(kCrossDigits) ||
-                   (parent == &bar && node.tag() >= kFirstHeart && node.tag() <= kLastHeart);
+            const int heart = node.tag() - TopbarLayer::kFirstHeartTag;
+            return parent == bar.childByTag(TopbarLayer::kGoldNumberTag) ||
+                   parent == bar.childByTag(TopbarLayer::kCrossNumberTag) ||
+                   (parent == &bar && heart >= 0 && heart < TopbarLayer::kHearts);
         };
+        const auto found = std::ranges::find_if(screen, [&](const ScreenNode& entry) { return isFigure(*entry.node); });
+        if (found == screen.end()) return std::nullopt;
+        return static_cast<std::size_t>(found - screen.begin());
+    }
+
+    /// The top bar's gold, crosses and hearts lie over every chain and every darkened backdrop on the screen.
+    AssertionResult figuresLieOverChains() {
+        const std::vector<ScreenNode> screen = game.tree();
         std::optional<std::size_t> lastCover;
-        std::optional<std::size_t> firstFigure;
         for (std::size_t i = 0; i < screen.size(); ++i) {
             const bool veil = screen[i].type == "ColorLayer" && screen[i].box.contains(kGoldPanel);
             if (veil || screen[i].image.ends_with("title_chain.png")) lastCover = i;
-            if (!firstFigure && isFigure(*screen[i].node)) firstFigure = i;
         }
+        const std::optional<std::size_t> firstFigure = this->firstFigure(screen);
         if (!lastCover) return AssertionFailure() << "nothing hangs over the lobby";
         if (!firstFigure) return AssertionFailure() << "the top bar shows no figure";
         if (*firstFigure < *lastCover) {
@@ -71,13 +75,11 @@ protected:
     /// Nothing of `window` draws after the first of the top bar's figures.
     AssertionResult figuresLieOver(const Node& window) {
         const std::vector<ScreenNode> screen = game.tree();
-        const TopbarLayer& bar = lobby().topbar();
-        const auto firstFigure = std::ranges::find_if(
-            screen, [&bar](const ScreenNode& node) { return node.node->parent() == bar.childByTag(kCrossDigits); });
-        if (firstFigure == screen.end()) return AssertionFailure() << "the top bar shows no figure";
+        const std::optional<std::size_t> firstFigure = this->firstFigure(screen);
+        if (!firstFigure) return AssertionFailure() << "the top bar shows no figure";
         const std::size_t last = span(screen, window).second;
-        if (last > static_cast<std::size_t>(firstFigure - screen.begin())) {
-            return AssertionFailure() << firstFigure->image << " lies under " << screen[last].image
+        if (last > *firstFigure) {
+            return AssertionFailure() << screen[*firstFigure].image << " lies under " << screen[last].image
                                       << screen[last].text;
         }
         return AssertionSuccess();
