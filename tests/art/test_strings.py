@@ -25,6 +25,7 @@ DEFAULTS_THAT_ARE_NO_ENGLISH_TEXT = {
     "TEXT_ERROR_APPLE_ACCOUNT_VERIFY": "the default is Korean",
     "TEXT_NAME_WRONG_WORD": "the default is Korean",
     "TEXT_ARCADE_CHAPTER": "the default is a format with no place for the chapter that it is filled with",
+    "TEXT_INTRO_UPDATE_SELECTION": "the default names another platform's store, where the other languages ask to get it now",
 }
 KEYS_WITH_TWO_DEFAULTS = {"TEXT_BUY", "TEXT_SHOP_PRICE", "TEXT_PUSH_FREEBOX_BUBBLE", "TEXT_CONTEST_TITLE",
                           "TEXT_ERROR_IN_APP_VERIFY"}
@@ -72,9 +73,13 @@ class ShippedTextsTest(unittest.TestCase):
         texts, defaults = strings.load().texts, english_defaults()
         self.assertGreater(len(defaults), 100)
         differing = {key for key, given in defaults.items() if given != {texts.get(key, {}).get("en")}}
-        for key in sorted(differing - DEFAULTS_THAT_ARE_NO_ENGLISH_TEXT.keys() - KEYS_WITH_TWO_DEFAULTS):
+        for key in sorted(differing - DEFAULTS_THAT_ARE_NO_ENGLISH_TEXT.keys()):
             with self.subTest(key):
-                self.assertEqual(texts.get(key, {}).get("en"), " or ".join(sorted(defaults[key])))
+                english = texts.get(key, {}).get("en")
+                if key in KEYS_WITH_TWO_DEFAULTS:
+                    self.assertIn(english, defaults[key])
+                else:
+                    self.assertEqual(english, " or ".join(sorted(defaults[key])))
         # An exception that no longer applies goes from the list.
         self.assertEqual(DEFAULTS_THAT_ARE_NO_ENGLISH_TEXT.keys() - differing, set())
 

@@ -150,8 +150,8 @@ TEST_F(LoginJourney, NoSecretReachesTheLogAndNoTokenTheDisk) {
     }
 }
 
-// The board has notices in English, Korean, Japanese and one set for every other language that the device may have,
-// although those players read the English texts.
+// The board has notices in English, Korean, Japanese and one set for every other language that the device may have:
+// Chinese players read that set in their own texts, and the others in English.
 TEST(LoginLanguages, AskForTheNoticeBoardOfTheDevicesLanguage) {
     const struct {
         const char *language, *board;

@@ -156,8 +156,10 @@ TEST_F(CustomPopupTest, APackageRowIsDrawnSmallerOnlyWhenItWouldStandOverTheFram
     EXPECT_LT(fiveLines[2].width, 104);
     // A name is 28 points wider than its slot's background.
     const float nameOverhang = 14 * fiveLines[2].width / 104;
-    EXPECT_GE(fiveLines.front().x - nameOverhang, 84) << "the outer names stay inside the frame";
-    EXPECT_LE(fiveLines.back().x + fiveLines.back().width + nameOverhang, 636);
+    // The outer names touch the frame's inner edges, so rounding may put them a hair over.
+    constexpr float kRounding = 0.01F;
+    EXPECT_GE(fiveLines.front().x - nameOverhang, 84 - kRounding) << "the outer names stay inside the frame";
+    EXPECT_LE(fiveLines.back().x + fiveLines.back().width + nameOverhang, 636 + kRounding);
 }
 
 TEST_F(CustomPopupTest, APackageOfOnePartShowsItLarge) {

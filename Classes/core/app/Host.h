@@ -11,7 +11,8 @@ class Activity;
 }
 
 /// The device languages that the engine knows, numbered as it numbers them; any other device language counts as
-/// English. Only English, Chinese, Korean and Japanese have texts and pictures of their own: the rest read English.
+/// English. English, Chinese, Korean and Japanese have texts of their own, and all but Japanese have pictures of their
+/// own too: Japanese players see the English pictures, and the rest read English.
 enum class Language {
     English = 0,
     Chinese = 1,
