@@ -5,7 +5,6 @@
 #include "engine/scene/Director.h"
 #include "online/LoadBalancingListener.h"
 #include "widgets/layout/Layout.h"
-#include "widgets/popup/CustomPopup.h"
 #include "widgets/popup/PopupFrame.h"
 
 using namespace engine;
@@ -42,7 +41,6 @@ void PushNotification::show() {
     if (Scene* host = Director::get().runningScene()) {
         host->addChild(Ref<Node>(this), std::numeric_limits<int>::max(), kTag);
     }
-    CustomPopup::answerToastsFirst();
 }
 
 void PushNotification::dismiss() {

@@ -10,8 +10,11 @@
 #include "widgets/controls/ScrollMenu.h"
 #include "widgets/layout/Labels.h"
 
-/// The touch priority of a modal popup and of its menus: ahead of everything else.
-inline constexpr int kPopupTouchPriority = std::numeric_limits<int>::min();
+/// The touch priority of a toast's button. A toast lies over every popup, however late the popup came or registered its
+/// handlers, so its button is asked before theirs.
+inline constexpr int kToastTouchPriority = std::numeric_limits<int>::min();
+/// The touch priority of a modal popup and of its menus: ahead of everything but a toast.
+inline constexpr int kPopupTouchPriority = kToastTouchPriority + 1;
 
 struct MenuOptions {
     engine::Vec2 at{};

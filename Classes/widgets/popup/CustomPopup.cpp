@@ -132,7 +132,6 @@ void CustomPopup::present() {
     Director& director = Director::get();
     Scene* host = director.runningScene() != nullptr ? director.runningScene() : director.topScene();
     if (host != nullptr) host->addChild(Ref<Node>(this), std::numeric_limits<int>::max());
-    answerToastsFirst();
 }
 
 void CustomPopup::dismiss() {

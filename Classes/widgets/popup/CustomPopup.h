@@ -90,9 +90,6 @@ public:
     static void toast(std::string_view text);
     /// Moves the toasts that are showing into the room above `y`, and shrinks those that are too tall for it.
     static void keepToastsAbove(float y);
-    /// A toast lies over whatever came after it, so its button must also take the finger first. A popup calls it once
-    /// it has registered its own handlers.
-    static void answerToastsFirst();
 
     /// The caller's number, handed back with every click.
     void setIndex(int index) { index_ = index; }

@@ -13,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr int kToastPanelTag = 103;
-constexpr int kToastMenuTag = 104;
 constexpr int kToastButtonTag = 102;
 constexpr Vec2 kToastButtonAt{590, 110};
 
@@ -38,8 +37,7 @@ void CustomPopup::toast(std::string_view text) {
     Label& label = addLabel(panel, text, {.size = 36, .box = {620, 0}});
     panel.setContentSize({kScreenSize.width, label.height() + 260});
     label.setPosition({360, label.height() / 2 + 160});
-    // A toast lies over every popup, so its button is asked first, as theirs are.
-    Menu& menu = addMenu(panel, {.z = 2, .tag = kToastMenuTag, .priority = kPopupTouchPriority});
+    Menu& menu = addMenu(panel, {.z = 2, .priority = kToastTouchPriority});
     const auto& button = addButton(menu, pressable("ui_common/common_ui_btn_no"), close,
                                    {.at = kToastButtonAt, .z = 2, .tag = kToastButtonTag, .pressedScale = 1});
     addLabel(panel, LocalizedString("TEXT_COMMON_CONFIRM", "Confirm"),
@@ -51,19 +49,6 @@ void CustomPopup::toast(std::string_view text) {
     panel.runAction(act::sequence({act::fadeIn(0.5F), act::delay(3), act::fadeOut(0.5F), act::call(close)}));
     popup->setDrawLayer(screenLayer::kToast);
     popup->present();
-}
-
-void CustomPopup::answerToastsFirst() {
-    Scene* scene = Director::get().runningScene();
-    if (scene == nullptr) return;
-    for (const auto& child : scene->children()) {
-        Node* panel = dynamic_cast<CustomPopup*>(child.get()) != nullptr ? child->childByTag(kToastPanelTag) : nullptr;
-        auto* menu = panel != nullptr ? panel->childByTag<Menu>(kToastMenuTag) : nullptr;
-        if (menu == nullptr) continue;
-        // Registered again, it goes before the handlers of its priority that came since.
-        menu->setTouchEnabled(false);
-        menu->setTouchEnabled(true);
-    }
 }
 
 void CustomPopup::keepToastsAbove(float y) {

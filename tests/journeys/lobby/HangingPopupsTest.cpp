@@ -7,6 +7,7 @@
 
 using namespace engine;
 using namespace testing;
+using namespace std::string_literals;
 
 namespace {
 
@@ -179,6 +180,28 @@ TEST_F(HangingPopupsJourney, AMissionToastLiesOverANoticeThatCameAfterIt) {
     press({.text = "Confirm", .beside = kNetworkError.text});
     EXPECT_FALSE(game.sees(kNetworkError));
     EXPECT_TRUE(lobbyAnswers());
+}
+
+TEST_F(HangingPopupsJourney, AMissionToastAnswersOverAFriendChallengesWaitingPanel) {
+    signIn(game);
+    game.stepSeconds(1);
+    const auto missions = UserInfo::getInstance().getMissionContents();
+    ASSERT_FALSE(missions.empty());
+    UserInfo::getInstance().checkMission(std::vector{missions.front()->getSeq()});
+    game.stepSeconds(0.6);
+    const std::string toastText = game.waitFor({.text = "Mission ["}).text;
+
+    // The waiting panel registers its handler only after it has been shown.
+    game.java("receivePushFriendFight", {"Kim"s, "3"s, "57"s});
+    game.stepSeconds(0.6);
+    press({.text = "Yes"});
+    ASSERT_TRUE(game.sees({.text = "Waiting for opponent"}));
+    game.snapshot("toast_over_waiting_panel");
+
+    game.tap({.text = "Confirm", .beside = toastText});
+    game.stepSeconds(0.2);
+    EXPECT_FALSE(game.sees({.text = toastText})) << "the toast's button answers over the waiting panel";
+    EXPECT_TRUE(game.sees({.text = "Waiting for opponent"}));
 }
 
 }  // namespace
