@@ -5,6 +5,7 @@
 #include "core/scene/SceneManager.h"
 #include "engine/skeleton/SkeletonNode.h"
 #include "engine/ui/TableView.h"
+#include "journeys/TopBarFigures.h"
 #include "lobby/equipment/ZombieSettingScene.h"
 #include "shop/popup/ShopPopup.h"
 #include "support/JourneySteps.h"
@@ -285,6 +286,17 @@ TEST_F(EquipmentJourney, OnlyTheSecondVisitOffersThePackage) {
         if (visit == 2) declineOffer(game);
         leave();
     }
+}
+
+TEST_F(EquipmentJourney, ThePackageOfferLeavesTheTopBarsFiguresReadable) {
+    signIn(game, [](server::PlayerState& player) { player.gold = 3'090; });
+    open();
+    leave();
+    open();
+    game.stepSeconds(2);
+    ASSERT_NE(game.findNode<ShopPopup>(), nullptr);
+    game.snapshot("equipment_offer");
+    EXPECT_TRUE(figuresLieOverChains(game.tree(), *game.findNode<TopbarLayer>()));
 }
 
 TEST_F(EquipmentJourney, TheTutorialIsLeftOutWhenItsWeaponIsNotOwned) {

@@ -28,7 +28,7 @@ void popupGuildPackage(TopbarLayer& bar) {
 
 void popupGuildPackage(TopbarLayer& bar, PackageOffer offer) {
     if (offer == PackageOffer::None) return;
-    bar.addChild(ShopPopup::create(&bar, ShopTab::Package, offer), kOfferZ, ShopPopup::kTag);
+    bar.addWindow(ShopPopup::create(&bar, ShopTab::Package, offer), kOfferZ, ShopPopup::kTag);
 }
 
 bool uncovers(TouchStatus status, const engine::Node& screen, const TopbarLayer& bar) {

@@ -191,9 +191,7 @@ void TopbarLayer::setPressed(std::optional<std::size_t> panel) {
 }
 
 void TopbarLayer::openShop(int tab) {
-    auto* shop = addChild(ShopPopup::create(this, static_cast<ShopTab>(tab)), -1, kShopTag);
-    shop->setDrawLayer(screenLayer::kScreen);
-    shop->showAni();
+    addWindow(ShopPopup::create(this, static_cast<ShopTab>(tab)), -1, kShopTag)->showAni();
 }
 
 std::optional<int> TopbarLayer::drawLayer() const {

@@ -8,6 +8,7 @@
 
 #include "core/net/ServerRequest.h"
 #include "engine/scene/Layer.h"
+#include "widgets/layout/ScreenLayers.h"
 
 namespace engine {
 class Label;
@@ -43,6 +44,14 @@ public:
     /// Plays the spending of a heart, then calls `done`. Lower the count first.
     void useHeart(std::function<void()> done);
 
+    /// Hangs a window, such as the shop or a package offer, from the bar. It draws with the screen, so that the strip
+    /// lies over it while it reaches up, as over any popup.
+    template <class Window>
+    Window* addWindow(const engine::Ref<Window>& window, int z, int tag) {
+        window->setDrawLayer(screenLayer::kScreen);
+        return addChild(window, z, tag);
+    }
+
     void setTopbarTouchEnable(bool enabled);
     /// The touch-status notification of the screen that owns the bar.
     void setObserverName(std::string_view name) { observerName_ = name; }
@@ -54,7 +63,7 @@ public:
     void onTouchCancelled(const engine::Touch& touch) override;
     void onExit() override;
     /// While a popup hangs over the screen, or a window reaches up to the strip, the strip lies over it, so that its
-    /// chains and title do not cross the figures. A shop that the bar opened stays with the screen.
+    /// chains and title do not cross the figures. A window hung from the bar stays with the screen.
     std::optional<int> drawLayer() const override;
     void httpRequestListener(const ApiReply& reply) override;
 

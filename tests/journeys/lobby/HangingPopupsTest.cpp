@@ -1,4 +1,5 @@
 #include "LobbyJourney.h"
+#include "journeys/TopBarFigures.h"
 #include "lobby/attendance/CheckAttendanceLayer.h"
 #include "lobby/mission/MissionContent.h"
 #include "shop/ShopItem.h"
@@ -10,8 +11,6 @@ using namespace testing;
 using namespace std::string_literals;
 
 namespace {
-
-constexpr Vec2 kGoldPanel{120, 1232};
 
 bool isWithin(const Node* node, const Node& ancestor) {
     for (; node != nullptr; node = node->parent()) {
@@ -40,43 +39,12 @@ const CustomPopup& popupOf(const ScreenNode& entry) {
 /// What hangs popups over the lobby, and what must stay readable or in front when they do.
 class HangingPopupsJourney : public LobbyJourney {
 protected:
-    /// In drawing order, the first of the top bar's gold, crosses and hearts.
-    std::optional<std::size_t> firstFigure(const std::vector<ScreenNode>& screen) {
-        const TopbarLayer& bar = lobby().topbar();
-        const auto isFigure = [&bar](const Node& node) {
-            const Node* parent = node.parent();
-            const int heart = node.tag() - TopbarLayer::kFirstHeartTag;
-            return parent == bar.childByTag(TopbarLayer::kGoldNumberTag) ||
-                   parent == bar.childByTag(TopbarLayer::kCrossNumberTag) ||
-                   (parent == &bar && heart >= 0 && heart < TopbarLayer::kHearts);
-        };
-        const auto found = std::ranges::find_if(screen, [&](const ScreenNode& entry) { return isFigure(*entry.node); });
-        if (found == screen.end()) return std::nullopt;
-        return static_cast<std::size_t>(found - screen.begin());
-    }
-
-    /// The top bar's gold, crosses and hearts lie over every chain and every darkened backdrop on the screen.
-    AssertionResult figuresLieOverChains() {
-        const std::vector<ScreenNode> screen = game.tree();
-        std::optional<std::size_t> lastCover;
-        for (std::size_t i = 0; i < screen.size(); ++i) {
-            const bool veil = screen[i].type == "ColorLayer" && screen[i].box.contains(kGoldPanel);
-            if (veil || screen[i].image.ends_with("title_chain.png")) lastCover = i;
-        }
-        const std::optional<std::size_t> firstFigure = this->firstFigure(screen);
-        if (!lastCover) return AssertionFailure() << "nothing hangs over the lobby";
-        if (!firstFigure) return AssertionFailure() << "the top bar shows no figure";
-        if (*firstFigure < *lastCover) {
-            return AssertionFailure() << screen[*firstFigure].image << " lies under " << screen[*lastCover].type << " "
-                                      << screen[*lastCover].image;
-        }
-        return AssertionSuccess();
-    }
+    AssertionResult figuresLieOverChains() { return ::figuresLieOverChains(game.tree(), lobby().topbar()); }
 
     /// Nothing of `window` draws after the first of the top bar's figures.
     AssertionResult figuresLieOver(const Node& window) {
         const std::vector<ScreenNode> screen = game.tree();
-        const std::optional<std::size_t> firstFigure = this->firstFigure(screen);
+        const std::optional<std::size_t> firstFigure = ::firstFigure(screen, lobby().topbar());
         if (!firstFigure) return AssertionFailure() << "the top bar shows no figure";
         const std::size_t last = span(screen, window).second;
         if (last > *firstFigure) {
