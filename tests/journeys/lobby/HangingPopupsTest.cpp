@@ -54,6 +54,15 @@ protected:
         return AssertionSuccess();
     }
 
+    /// The toast of the player's first mission; its text.
+    std::string showMissionToast() {
+        const auto missions = UserInfo::getInstance().getMissionContents();
+        if (missions.empty()) return {};
+        UserInfo::getInstance().checkMission(std::vector{missions.front()->getSeq()});
+        game.stepSeconds(0.6);
+        return game.waitFor({.text = "Mission ["}).text;
+    }
+
     /// A notice, as when the lobby's push registration is refused.
     void showNotice() {
         spoil(api::kUserUpdateUserPush, R"({"status": 1})");
@@ -121,10 +130,7 @@ TEST_F(HangingPopupsJourney, TheDailyBonusWhoseTitleReachesUpToTheTopBarLeavesIt
 TEST_F(HangingPopupsJourney, AMissionToastLiesOverANoticeThatCameAfterIt) {
     signIn(game);
     game.stepSeconds(1);
-    const auto missions = UserInfo::getInstance().getMissionContents();
-    ASSERT_FALSE(missions.empty());
-    UserInfo::getInstance().checkMission(std::vector{missions.front()->getSeq()});
-    game.stepSeconds(0.6);
+    showMissionToast();
 
     showNotice();
     game.snapshot("toast_and_notice");
@@ -153,11 +159,7 @@ TEST_F(HangingPopupsJourney, AMissionToastLiesOverANoticeThatCameAfterIt) {
 TEST_F(HangingPopupsJourney, AMissionToastAnswersOverAFriendChallengesWaitingPanel) {
     signIn(game);
     game.stepSeconds(1);
-    const auto missions = UserInfo::getInstance().getMissionContents();
-    ASSERT_FALSE(missions.empty());
-    UserInfo::getInstance().checkMission(std::vector{missions.front()->getSeq()});
-    game.stepSeconds(0.6);
-    const std::string toastText = game.waitFor({.text = "Mission ["}).text;
+    const std::string toastText = showMissionToast();
 
     // The waiting panel registers its handler only after it has been shown.
     game.java("receivePushFriendFight", {"Kim"s, "3"s, "57"s});
