@@ -113,6 +113,28 @@ TEST_F(SceneManagerTest, TheSwitchWaitsForTheIrisWhoseIconGoesWhenItOpensAgain) 
     EXPECT_THAT(game.log().missing, IsEmpty());
 }
 
+TEST_F(SceneManagerTest, ThePlayerIsBetweenScreensFromTheIrisToTheSwitchButNotUnderAFriendBattle) {
+    go(SCENE_LOGIN, SCENE_MAIN);
+    EXPECT_FALSE(scenes.isChangingScreen());
+    scenes.changeScene(SCENE_MAIN, SCENE_ARCADE_MODE);
+    EXPECT_TRUE(scenes.isChangingScreen()) << "until the switch";
+    game.step();
+    EXPECT_FALSE(scenes.isChangingScreen());
+
+    scenes.changeScene(layer(), SCENE_ARCADE_MODE, SCENE_MAIN);
+    game.stepSeconds(0.5);
+    EXPECT_TRUE(scenes.isChangingScreen()) << "while the iris closes";
+    game.waitForScene(SCENE_MAIN);
+    EXPECT_FALSE(scenes.isChangingScreen());
+
+    // The covered lobby's iris waits for the end of the battle.
+    scenes.changeScene(layer(), SCENE_MAIN, SCENE_SHOP);
+    game.step();
+    scenes.changeGameScene(GameMode::Network, 1, "8812");
+    game.step();
+    EXPECT_FALSE(scenes.isChangingScreen());
+}
+
 TEST_F(SceneManagerTest, AChangeThatALogoutOvertakesIsDropped) {
     go(SCENE_LOGIN, SCENE_MAIN);
     scenes.changeScene(layer(), SCENE_MAIN, SCENE_SHOP);

@@ -41,7 +41,7 @@ void uncoverEveryScreen() {
 void FriendInvitations::receivePush(const std::string& text) {
     const std::vector<std::string> fields = StringUtils::tokenize(text, ":");
     if (fields.size() < kPushFields) return log("ignored an incomplete challenge");
-    invite(fields[0], StringUtils::toInt(fields[2]));
+    invite({fields[0], StringUtils::toInt(fields[2])});
 }
 
 void FriendInvitations::receiveFriendFightReject() {
@@ -51,18 +51,26 @@ void FriendInvitations::receiveFriendFightReject() {
 void FriendInvitations::showFirstOf(const Json& challenges) {
     if (challenges.empty()) return;
     const Json first = challenges.at(0);
-    if (first.has("name")) invite(first.getString("name"), first.getInt("fight_apply_seq"));
+    if (!first.has("name")) return;
+    const Challenge challenge{first.getString("name"), first.getInt("fight_apply_seq")};
+    if (challenge.fightApplySeq != answeredSeq_) invite(challenge);
 }
 
-void FriendInvitations::invite(const std::string& challenger, int fightApplySeq) {
-    if (waitingPopup_ || !canInterrupt(Director::get().runningScene())) return;
+void FriendInvitations::invite(const Challenge& challenge) {
+    if (waitingPopup_) return;
+    if (SceneManager::getInstance().isChangingScreen()) {
+        // The first one is kept, as over an open invitation.
+        if (!held_ && !isAsking()) hold(challenge);
+        return;
+    }
+    if (!canInterrupt(Director::get().runningScene())) return;
     UserInfo& player = UserInfo::getInstance();
-    fightApplySeq_ = fightApplySeq;
-    player.getUserGameInfo().roomname = FriendRoomName(challenger, player.getUserIDInfo().nick_name);
+    asked_ = challenge;
+    player.getUserGameInfo().roomname = FriendRoomName(challenge.challenger, player.getUserIDInfo().nick_name);
     const std::string question =
         LocalizedString("TEXT_FRIEND_FIGHT_MESSAGE", "Your friend challenges you to a match! Do you accept?");
     createPopup(LocalizedString("TEXT_FRIEND_FIGHT_REQUEST", "Challenge"),
-                fmt::format("[{}] {}", challenger, question));
+                fmt::format("[{}] {}", challenge.challenger, question));
 }
 
 void FriendInvitations::createPopup(std::string_view title, std::string_view message) {
@@ -76,6 +84,33 @@ void FriendInvitations::createPopup(std::string_view title, std::string_view mes
     popup->setMesasge(message);
     popup->show();
     invitation_ = popup;
+    followThePlayer(*popup);
+}
+
+void FriendInvitations::hold(const Challenge& challenge) {
+    if (!std::exchange(held_, challenge)) showOnLanding();
+}
+
+void FriendInvitations::showOnLanding() {
+    Director::get().post(guarded(this, [this] {
+        if (SceneManager::getInstance().isChangingScreen()) return showOnLanding();
+        // Where the player lands decides, as for a push: a battle or the login screen still refuse it.
+        if (const std::optional<Challenge> challenge = std::exchange(held_, std::nullopt)) invite(*challenge);
+    }));
+}
+
+void FriendInvitations::followThePlayer(PushNotification& popup) {
+    // The popup's own timer, so `popup` is there whenever it fires.
+    const auto follow = [this, &popup] {
+        if (!SceneManager::getInstance().isChangingScreen()) return;
+        popup.dismiss();
+        hold(asked_);
+    };
+    popup.schedule("followThePlayer", 0, guarded(this, follow));
+}
+
+bool FriendInvitations::isAsking() const {
+    return invitation_ && invitation_->isRunning();
 }
 
 void FriendInvitations::onClickPositiveButton(PushNotification* /*popup*/, int index) {
@@ -97,9 +132,10 @@ void FriendInvitations::onClickNegativeButton(PushNotification* /*popup*/, int i
 
 void FriendInvitations::requestFriendFightChoice(Choice choice) {
     friendFightChoice_ = choice;
-    ServerRequest::getInstance().request(
-        this, api::kGameAcceptDecline,
-        {{"fight_apply_seq", std::to_string(fightApplySeq_)}, {"accept_yn", std::to_string(static_cast<int>(choice))}});
+    answeredSeq_ = asked_.fightApplySeq;
+    ServerRequest::getInstance().request(this, api::kGameAcceptDecline,
+                                         {{"fight_apply_seq", std::to_string(asked_.fightApplySeq)},
+                                          {"accept_yn", std::to_string(static_cast<int>(choice))}});
 }
 
 void FriendInvitations::httpRequestListener(const ApiReply& reply) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,19 @@ public:
 private:
     enum class Choice { None = 0, Accept = 1, Decline = 2 };
     enum class Wait { None, ForProfile, ForFightNumber };
+    struct Challenge {
+        std::string challenger;
+        int fightApplySeq = 0;
+    };
 
-    void invite(const std::string& challenger, int fightApplySeq);
+    void invite(const Challenge& challenge);
     void createPopup(std::string_view title, std::string_view message);
+    /// Between two screens a challenge waits for the one where the player lands.
+    void hold(const Challenge& challenge);
+    void showOnLanding();
+    /// Takes the invitation off a screen that starts to leave, for the one where the player lands.
+    void followThePlayer(PushNotification& popup);
+    bool isAsking() const;
     void requestFriendFightChoice(Choice choice);
     void startBattle(std::string_view notice);
     void closeWaitingPanel();
@@ -42,7 +53,11 @@ private:
 
     engine::Weak<PushNotification> invitation_;
     engine::Weak<CustomPopup> waitingPopup_;
-    int fightApplySeq_ = 0;
+    /// The one that the invitation asks about.
+    Challenge asked_;
+    std::optional<Challenge> held_;
+    /// A list of waiting challenges that was asked for before the answer still names it.
+    std::optional<int> answeredSeq_;
     Choice friendFightChoice_ = Choice::None;
     Wait wait_ = Wait::None;
 };

@@ -53,21 +53,6 @@ bool isOnTop(const Node& layer) {
     return root == Director::get().topScene();
 }
 
-/// Runs `change` when the iris on `layer` has closed, unless its screen has been replaced in the meantime.
-Action whileOnTop(Node* layer, std::function<void()> change) {
-    return act::call([layer = Weak<Node>(layer), change = std::move(change)] {
-        if (layer && isOnTop(*layer)) return change();
-        log("A scene change from a screen that is being replaced is dropped");
-    });
-}
-
-/// Closes the iris over a screen that leaves, then makes the change. The screen's popups go at once: it is leaving, so
-/// no answer to them could still be carried out.
-void leave(Node* layer, std::function<void()> change) {
-    if (auto* owner = dynamic_cast<CustomPopupDelegate*>(layer)) owner->dismissPopups();
-    SceneManager::animationChangeScene(layer, whileOnTop(layer, std::move(change)));
-}
-
 void popAndPush(Ref<Scene> scene) {
     Director::get().popScene();
     Director::get().pushScene(std::move(scene));
@@ -115,6 +100,25 @@ void SceneManager::open(SceneId id) {
         lobbyOnStack_ = true;
     }
     if (id == SCENE_MAIN_AS_LAYER && !scene->children().empty()) layer_ = scene->children().front();
+}
+
+/// The screen's popups go at once: it is leaving, so no answer to them could still be carried out. The change is made
+/// when the iris has closed, unless the screen has been replaced in the meantime.
+void SceneManager::leave(Node* layer, std::function<void()> change) {
+    if (auto* owner = dynamic_cast<CustomPopupDelegate*>(layer)) owner->dismissPopups();
+    leaving_ = layer;
+    animationChangeScene(layer, act::call([this, layer = Weak<Node>(layer), change = std::move(change)] {
+                             if (leaving_ == layer.get()) leaving_.reset();
+                             if (layer && isOnTop(*layer)) return change();
+                             log("A scene change from a screen that is being replaced is dropped");
+                         }));
+}
+
+bool SceneManager::isChangingScreen() const {
+    const Director& director = Director::get();
+    // A screen that a friend battle covers has its iris paused, and goes nowhere until it is uncovered.
+    const bool closing = leaving_ && leaving_->isRunning();
+    return closing || director.runningScene() != director.topScene();
 }
 
 void SceneManager::changeScene(Node* layer, SceneId from, SceneId to) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -38,6 +39,9 @@ public:
     /// Opens the iris. A screen that is reached through a closing transition calls it whenever it enters.
     static void drawAnimaionSceneOpen(engine::Node* layer);
 
+    /// Whether the player is between two screens: while a screen's closing iris runs, and until the next scene runs.
+    bool isChangingScreen() const;
+
     SceneId getCurrentScene() const { return currentScene_; }
     SceneId getBeginScene() const { return beginScene_; }
     /// Tells the lobby what to open when it is next entered.
@@ -54,6 +58,8 @@ public:
 
 private:
     void record(SceneId from, SceneId to);
+    /// Closes the iris over a screen that leaves, then makes the change.
+    void leave(engine::Node* layer, std::function<void()> change);
     /// When a friend battle is left for somewhere else, what lies between it and the lobby must go too.
     void dropInterruptedScreens();
     void open(SceneId id);
@@ -61,6 +67,8 @@ private:
 
     SceneFactories factories_ = gameScreens();
     engine::Weak<engine::Node> layer_;
+    /// The screen whose closing iris runs.
+    engine::Weak<engine::Node> leaving_;
     SceneId beginScene_ = SCENE_NONE;
     SceneId currentScene_ = SCENE_NONE;
     /// The begin and current scene from before each friend battle whose result has not been left yet.
