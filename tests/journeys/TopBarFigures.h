@@ -37,8 +37,8 @@ inline testing::AssertionResult figuresLieOverChains(const std::vector<ScreenNod
     if (!lastCover) return testing::AssertionFailure() << "nothing hangs over the screen";
     if (!first) return testing::AssertionFailure() << "the top bar shows no figure";
     if (*first < *lastCover) {
-        return testing::AssertionFailure() << screen[*first].image << " lies under " << screen[*lastCover].type << " "
-                                           << screen[*lastCover].image;
+        return testing::AssertionFailure()
+               << screen[*first].image << " lies under " << screen[*lastCover].type << " " << screen[*lastCover].image;
     }
     return testing::AssertionSuccess();
 }
