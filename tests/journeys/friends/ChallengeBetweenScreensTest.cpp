@@ -9,25 +9,18 @@
 #include <optional>
 
 #include "core/app/GameApp.h"
-#include "journeys/lobby/LobbyJourney.h"
+#include "journeys/friends/InvitationJourney.h"
 
 using namespace testing;
-using namespace std::string_literals;
 
 namespace {
 
-const Find kInvitation{.type = "PushNotification"};
-const Find kYes{.text = "Yes"};
-const Find kNo{.text = "No"};
-const Find kWaiting{.text = "Waiting for opponent"};
 const Find kEquipmentButton{.image = "btn_show_character"};
 const Find kArcadeButton{.image = "btn_single"};
 
 /// A player in the lobby, whom Kim challenges.
-class ChallengeJourney : public LobbyJourney {
+class ChallengeJourney : public InvitationJourney {
 protected:
-    ChallengeJourney() { signIn(game); }
-
     /// The server lists Kim's challenge until it is answered.
     void keepOnTheServer() {
         game.server().setReplyHook([answered = std::make_shared<std::atomic<bool>>()](server::OutgoingReply& reply) {
@@ -37,13 +30,12 @@ protected:
             }
         });
     }
-    void push() { game.java("receivePushFriendFight", {"Kim"s, "3"s, "57"s}); }
+    void push() { InvitationJourney::push("Kim", "57"); }
 
     int invitationsInSight() const {
         return static_cast<int>(
             std::ranges::count_if(game.tree(), [](const ScreenNode& node) { return node.type == "PushNotification"; }));
     }
-    std::vector<std::string> answers() const { return game.log().requests(api::kGameAcceptDecline); }
 };
 
 TEST_F(ChallengeJourney, AListAskedBeforeTheAnswerDoesNotBringItBack) {

@@ -3,6 +3,7 @@
 #include "GameServer.h"
 #include "core/player/UserInfo.h"
 #include "engine/io/KeyValueStore.h"
+#include "journeys/friends/InvitationJourney.h"
 #include "online/LoadBalancingListener.h"
 #include "support/JourneySteps.h"
 #include "support/PlayerPair.h"
@@ -15,12 +16,6 @@ namespace {
 const Find kFriends{.image = "btn_friends"};
 const Find kFriendsWindow{.type = "FriendScene"};
 const Find kChallenge{.text = "Challenge"};
-const Find kYes{.text = "Yes"};
-const Find kNo{.text = "No"};
-const Find kConfirm{.text = "Confirm"};
-const Find kClose{.image = "common_ui_close"};
-const Find kWaiting{.text = "Waiting for opponent"};
-const Find kCancelled{.text = "Your friend cancelled"};
 const Find kResult{.type = "GameResultScene"};
 
 /// Ann and Bob have just become friends, and stand in their lobbies.

@@ -1,7 +1,7 @@
 #include <fmt/format.h>
 
 #include "engine/ui/TableView.h"
-#include "journeys/lobby/LobbyJourney.h"
+#include "journeys/friends/InvitationJourney.h"
 #include "online/LoadBalancingListener.h"
 #include "online/friends/FriendScene.h"
 
@@ -15,7 +15,6 @@ const Find kSearchTab{.text = "Friends", .type = "Label"};
 const Find kSearch{.image = "btn_select"};
 const Find kBin{.image = "icon_delete"};
 const Find kChallenge{.text = "Challenge"};
-const Find kCancelled{.text = "Your friend cancelled"};
 
 class FriendListJourney : public LobbyJourney {
 protected:

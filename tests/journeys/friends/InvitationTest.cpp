@@ -1,42 +1,28 @@
 #include "core/app/GameApp.h"
 #include "core/scene/SceneManager.h"
-#include "journeys/lobby/LobbyJourney.h"
+#include "journeys/friends/InvitationJourney.h"
 #include "online/LoadBalancingListener.h"
 
 using namespace testing;
-using namespace std::string_literals;
 
 namespace {
 
-const Find kInvitation{.type = "PushNotification"};
-const Find kYes{.text = "Yes"};
-const Find kWaiting{.text = "Waiting for opponent"};
-const Find kCancelled{.text = "Your friend cancelled"};
-
-class InvitationJourney : public LobbyJourney {
-protected:
-    InvitationJourney() { signIn(game); }
-
-    void push(const std::string& name, const std::string& applySeq) {
-        game.java("receivePushFriendFight", {name, "0"s, applySeq});
-        game.stepSeconds(0.6);
-    }
-    std::vector<std::string> answers() { return game.log().requests(api::kGameAcceptDecline); }
-    static LoadBalancingListener& photon() { return LoadBalancingListener::getInstance(); }
-};
+LoadBalancingListener& photon() {
+    return LoadBalancingListener::getInstance();
+}
 
 TEST_F(InvitationJourney, TheAnswerIsForTheFriendWhoIsNamed) {
-    push("Ann", "");
+    showPush("Ann", "");
     EXPECT_FALSE(game.sees(kInvitation));
 
-    push("Ann", "5");
-    push("Eve", "6");
+    showPush("Ann", "5");
+    showPush("Eve", "6");
     game.snapshot("invitation");
     EXPECT_TRUE(game.sees({.text = "[Ann] Your friend challenges you"}));
     EXPECT_EQ(record().roomname, "AnnA1Z2H3Tester");
     EXPECT_FALSE(lobbyAnswers());
 
-    press({.text = "No"});
+    press(kNo);
     EXPECT_THAT(answers(), ElementsAre(StartsWith("accept_yn=2&fight_apply_seq=5&")));
     EXPECT_TRUE(lobbyAnswers());
 }
@@ -45,7 +31,7 @@ TEST_F(InvitationJourney, AnAcceptanceThatComesToNothingLeavesTheRoom) {
     // Withdrawn already; and still open, but the challenger never comes.
     for (const char* reply : {R"({"status":134})", R"({"status":0})"}) {
         spoil(api::kGameAcceptDecline, reply);
-        push("Ann", "5");
+        showPush("Ann", "5");
         press(kYes);
         if (game.sees(kWaiting)) game.snapshot("invitation-waiting");
         game.waitFor(kCancelled, 61);
@@ -86,7 +72,7 @@ TEST_F(InvitationJourney, AFriendBattleIsNotInterruptedAndCanBeLeftForTheLobbyFr
     game.waitForScene(SCENE_SHOP);
     scenes.changeGameScene(GameMode::Network, 1, "8812");
     game.step();
-    push("Ann", "5");
+    showPush("Ann", "5");
     EXPECT_FALSE(game.sees(kInvitation));
     EXPECT_THAT(record().roomname, IsEmpty());
 
